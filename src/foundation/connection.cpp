@@ -1,0 +1,242 @@
+#include "foundation/connection.h"
+
+#include "foundation/databaseini.h"
+#include "foundation/globals.h"
+#include "platform/secretstore.h"
+#include "platform/usersettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+bool IsMySqlRoad()
+{
+    return Globals::DatabaseType.toLower() == QLatin1String("mysql");
+}
+
+namespace {
+
+QString lastError;
+QString openTarget; // what the open shared connection points at
+QHash<QString, QString> serverTargets; // per connection name, on the server road
+
+QString absoluteDatabasePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Connects the named connection with the given driver, replacing one of
+// another driver.
+QSqlDatabase prepareConnection(const QString& name, const QString& driver)
+{
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase existing = QSqlDatabase::database(name, false);
+        if (existing.driverName() == driver)
+            return existing;
+        existing.close();
+        existing = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
+bool fail(const QString& why)
+{
+    lastError = why;
+    return false;
+}
+
+bool openMySql(const QString& name, const QString& databaseName)
+{
+    QSqlDatabase database = prepareConnection(name, QStringLiteral("QMYSQL"));
+    if (!database.isValid())
+        return fail(QStringLiteral("Driver MySQL tidak tersedia."));
+    bool portOk = false;
+    const int port = Globals::MySqlPort.trimmed().toInt(&portOk);
+    if (!portOk || port <= 0 || port > 65535)
+        return fail(QStringLiteral("Port MySQL tidak valid."));
+    const QString target = QStringLiteral("mysql|%1|%2|%3|%4|%5")
+                               .arg(Globals::MySqlServer, QString::number(port), Globals::MySqlUser,
+                                    databaseName, QString::number(qHash(Globals::MySqlPassword)));
+    if (database.isOpen() && serverTargets.value(name) == target)
+        return true;
+    database.close();
+    serverTargets.remove(name);
+    database.setHostName(Globals::MySqlServer.trimmed());
+    database.setPort(port);
+    database.setUserName(Globals::MySqlUser);
+    database.setPassword(Globals::MySqlPassword);
+    database.setDatabaseName(databaseName);
+    database.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60"));
+    if (!database.open())
+        return fail(database.lastError().text());
+    QSqlQuery setup(database);
+    setup.exec(QStringLiteral("SET NAMES utf8mb4"));
+    serverTargets.insert(name, target);
+    return true;
+}
+
+} // namespace
+
+QString LastConnectionError()
+{
+    return lastError;
+}
+
+QSqlDatabase DatabaseConnection()
+{
+    if (!QSqlDatabase::contains(DatabaseConnectionName))
+        return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DatabaseConnectionName);
+    return QSqlDatabase::database(DatabaseConnectionName, false);
+}
+
+QSqlDatabase ServerConnection()
+{
+    return QSqlDatabase::database(ServerConnectionName, false);
+}
+
+bool ConnectDatabase()
+{
+    return IsMySqlRoad() ? OpenMySqlDatabase() : OpenAccessDatabase();
+}
+
+bool OpenAccessDatabase()
+{
+    const QString path = Globals::AccessDatabasePath.trimmed();
+    if (path.isEmpty())
+        return fail(QStringLiteral("Lokasi database belum ditentukan."));
+    const QString absolute = absoluteDatabasePath(path);
+    const QString target = QStringLiteral("sqlite|") + absolute;
+
+    QSqlDatabase database = prepareConnection(DatabaseConnectionName, QStringLiteral("QSQLITE"));
+    if (database.isOpen() && openTarget == target && QFileInfo::exists(absolute))
+        return true;
+    database.close();
+    openTarget.clear();
+
+    const QFileInfo info(absolute);
+    if (!info.exists())
+        return fail(QStringLiteral("File database tidak ditemukan."));
+    if (!info.isFile())
+        return fail(QStringLiteral("Lokasi database bukan sebuah file."));
+    if (!info.isReadable() || !info.isWritable())
+        return fail(QStringLiteral("File database tidak bisa dibaca dan ditulis."));
+
+    // mode=rw: a missing file fails instead of being created.
+    const QString uri = QStringLiteral("file:")
+                        + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))
+                        + QStringLiteral("?mode=rw");
+    database.setDatabaseName(uri);
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!database.open())
+        return fail(database.lastError().text());
+
+    // A file that is no database opens, but fails at its first read.
+    QSqlQuery probe(database);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
+        const QString why = probe.lastError().text();
+        probe = QSqlQuery();
+        database.close();
+        return fail(QStringLiteral("File bukan database: ") + why);
+    }
+    // A database the shop cannot write to is of no use to it.
+    QSqlQuery writable(database);
+    if (!writable.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        const QString why = writable.lastError().text();
+        writable = QSqlQuery();
+        probe = QSqlQuery();
+        database.close();
+        return fail(QStringLiteral("Database tidak bisa ditulis: ") + why);
+    }
+    writable.exec(QStringLiteral("ROLLBACK"));
+    openTarget = target;
+    lastError.clear();
+    return true;
+}
+
+bool OpenMySqlDatabase()
+{
+    if (!openMySql(DatabaseConnectionName, Globals::MySqlDatabaseName))
+        return false;
+    openTarget = QStringLiteral("mysql");
+    lastError.clear();
+    return true;
+}
+
+bool OpenMySqlServer()
+{
+    if (!openMySql(ServerConnectionName, QString()))
+        return false;
+    lastError.clear();
+    return true;
+}
+
+bool CreateMySqlDatabase()
+{
+    QSqlDatabase server = ServerConnection();
+    if (!server.isOpen())
+        return fail(QStringLiteral("Server MySQL belum terhubung."));
+    QSqlQuery query(server);
+    const QString name = QString(Globals::MySqlDatabaseName).replace(QLatin1Char('`'), QStringLiteral("``"));
+    if (!query.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                        .arg(name)))
+        return fail(query.lastError().text());
+    return true;
+}
+
+void ReadMySqlSettings()
+{
+    const QString app = Globals::RegistryAppName;
+    const QString section = QStringLiteral("SERVER");
+    Globals::MySqlServer = GetSetting(app, section, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost"));
+    Globals::MySqlPort = GetSetting(app, section, QStringLiteral("MySQLPORT"), QStringLiteral("3306"));
+    Globals::MySqlUser = GetSetting(app, section, QStringLiteral("MySQLUSER"), QStringLiteral("root"));
+    Globals::MySqlPassword = GetSecretSetting(app, section, QStringLiteral("MySQLPASSWORD"), QString());
+    Globals::MySqlDatabaseName = QStringLiteral("NamaDatabase");
+}
+
+void ReadDatabaseIni()
+{
+    QFile file(DatabaseIniPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<QString> path = ParseDatabaseIni(file.readAll());
+    if (path)
+        Globals::AccessDatabasePath = *path;
+}
+
+bool WriteDatabaseIni()
+{
+    const std::optional<QByteArray> content = FormatDatabaseIni(Globals::AccessDatabasePath);
+    if (!content)
+        return false;
+    // Written whole or not at all: a failed write leaves the old file as it was.
+    QSaveFile file(DatabaseIniPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(*content) != content->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CloseDatabaseConnections()
+{
+    for (const QString& name : {DatabaseConnectionName, ServerConnectionName}) {
+        if (!QSqlDatabase::contains(name))
+            continue;
+        {
+            QSqlDatabase database = QSqlDatabase::database(name, false);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    openTarget.clear();
+    serverTargets.clear();
+}

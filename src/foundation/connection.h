@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The shared database connection. ConnectDatabase keeps one connection open
+// and opens it anew only when it is closed or its target (file, server,
+// account) changed: live queries of the windows stay valid.
+
+// Opens the connection of the road that DatabaseType names. False when the
+// database cannot be used; LastConnectionError() then says why.
+bool ConnectDatabase();
+bool OpenAccessDatabase();
+bool OpenMySqlDatabase();
+bool OpenMySqlServer();
+bool CreateMySqlDatabase();
+
+void ReadMySqlSettings();
+void ReadDatabaseIni();
+// Stores AccessDatabasePath in database.ini; false when it could not be stored.
+bool WriteDatabaseIni();
+
+// The shared connection (invalid until the first ConnectDatabase).
+QSqlDatabase DatabaseConnection();
+// The server connection of the MySQL road, without a database.
+QSqlDatabase ServerConnection();
+
+QString LastConnectionError();
+
+// Closes and forgets both connections (tests, and before a database file is
+// replaced).
+void CloseDatabaseConnections();
+
+// The names under which the connections are registered with QtSql.
+inline const QString DatabaseConnectionName = QStringLiteral("merapu");
+inline const QString ServerConnectionName = QStringLiteral("merapu-server");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/form.h"
+
+class QLabel;
+class QLineEdit;
+class PushButton;
+
+// The MySQL server settings: server, port, user and password, stored per
+// user (the password protected). Shown when the server or its database
+// cannot be reached; "Simpan" stores the values and takes the server road
+// again.
+class FrmServerMySQL : public Form {
+    Q_OBJECT
+public:
+    static FrmServerMySQL* Instance();
+    static bool IsLoaded();
+    static void Unload();
+    // Loads the window and shows it, not modal, with the reason it is shown.
+    static FrmServerMySQL* ShowWindow(const QString& reason = QString());
+
+    QLabel* LblServer;
+    QLineEdit* TxtServer;
+    QLabel* LblPort;
+    QLineEdit* TxtPort;
+    QLabel* LblUser;
+    QLineEdit* TxtUser;
+    QLabel* LblPassword;
+    QLineEdit* TxtPassword;
+    QLabel* LblStatus;
+    PushButton* CmdSimpan;
+    PushButton* CmdKeluar;
+
+    // Checks and stores the settings; true when they were stored.
+    bool SimpanPengaturan();
+    void CmdSimpan_Click();
+    void CmdKeluar_Click();
+
+private:
+    FrmServerMySQL();
+    void Form_Load();
+};

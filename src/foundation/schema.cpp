@@ -1,0 +1,256 @@
+#include "foundation/schema.h"
+
+#include "foundation/connection.h"
+#include "foundation/names.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlError>
+
+namespace {
+
+std::vector<ColumnDef> textColumns(const QStringList& names)
+{
+    std::vector<ColumnDef> columns;
+    for (const QString& name : names)
+        columns.push_back({name, ColumnKind::Text});
+    return columns;
+}
+
+TableDef masterUser()
+{
+    QStringList names{QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telepon"),
+                      QStringLiteral("Password")};
+    names << QStringLiteral("Barang") << QStringLiteral("BarangA") << QStringLiteral("BarangB")
+          << QStringLiteral("BarangC");
+    for (const char* right : {"suplier", "pelanggan", "dokter", "etiket", "sales"}) {
+        const QString base = QString::fromLatin1(right);
+        names << base << base + QLatin1Char('A') << base + QLatin1Char('B') << base + QLatin1Char('C');
+    }
+    names << QStringLiteral("pembelian") << QStringLiteral("pembelianA") << QStringLiteral("pembelianB")
+          << QStringLiteral("pembelianC") << QStringLiteral("pembelianD") << QStringLiteral("pembelianE");
+    names << QStringLiteral("penjualan") << QStringLiteral("penjualanA") << QStringLiteral("penjualanB")
+          << QStringLiteral("penjualanB1") << QStringLiteral("penjualanB2") << QStringLiteral("penjualanB3")
+          << QStringLiteral("penjualanC") << QStringLiteral("penjualanD") << QStringLiteral("penjualanE");
+    for (const char* right : {"hutang", "piutang", "kas", "Biaya"}) {
+        const QString base = QString::fromLatin1(right);
+        names << base << base + QLatin1Char('A') << base + QLatin1Char('B') << base + QLatin1Char('C');
+    }
+    names << QStringLiteral("laporan");
+    for (int i = 1; i <= 39; ++i)
+        names << QStringLiteral("laporan%1").arg(i);
+    names << QStringLiteral("LainLain") << QStringLiteral("Katalog") << QStringLiteral("backoffice")
+          << QStringLiteral("kalkulator") << QStringLiteral("psw") << QStringLiteral("pengaturan");
+    return {QString::fromLatin1(Tbl::MASTERUSER), QStringLiteral("Nama"), textColumns(names)};
+}
+
+TableDef pengaturan()
+{
+    QStringList names{QStringLiteral("Kode"), QStringLiteral("Jenis")};
+    for (int i = 1; i <= 20; ++i)
+        names << QStringLiteral("Nilai%1").arg(i, 2, 10, QLatin1Char('0'));
+    return {QString::fromLatin1(Tbl::Pengaturan), QString(), textColumns(names)};
+}
+
+TableDef transaksiJualBeli()
+{
+    using K = ColumnKind;
+    return {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("Kode"),
+            {{"Kode", K::Text},           {"NomorSeri", K::Text},        {"NamaBarang", K::Text},
+             {"KondisiBarang", K::Text},  {"DeskripsiBarang", K::Memo},  {"HargaBeli", K::Text},
+             {"NamaPenjual", K::Text},    {"AlamatPenjual", K::Memo},    {"NomorHPPenjual", K::Text},
+             {"TanggalPembelian", K::DateTime},
+             {"NamaSparePart", K::Memo},  {"BiayaSparePart", K::Text},   {"TanggalSparePart", K::DateTime},
+             {"NamaService", K::Memo},    {"BiayaService", K::Text},     {"TanggalService", K::DateTime},
+             {"NamaNilaiTambah", K::Memo}, {"BiayaNilaiTambah", K::Text}, {"TanggalNilaiTambah", K::DateTime},
+             {"NamaLainlain", K::Memo},   {"BiayaLainlain", K::Text},    {"TanggalLainlain", K::DateTime},
+             {"HargaJual", K::Text},      {"NamaPembeli", K::Text},      {"AlamatPembeli", K::Memo},
+             {"NomorHPPembeli", K::Text}, {"TanggalPenjualan", K::DateTime},
+             {"StatusTerjual", K::Text},  {"StatusKeuntungan", K::Text}, {"Laba", K::Text},
+             {"Keterangan", K::Memo}}};
+}
+
+std::vector<TableDef> buildRegistry()
+{
+    using K = ColumnKind;
+    std::vector<TableDef> tables;
+    tables.push_back(masterUser());
+    tables.push_back(pengaturan());
+    tables.push_back(transaksiJualBeli());
+    tables.push_back({QString::fromLatin1(Tbl::MASTERBARANG), QStringLiteral("Kode"),
+                      {{"Kode", K::Text},        {"Nama", K::Text},        {"Kategori", K::Text},
+                       {"satuan", K::Text},      {"HargaBeli", K::Number}, {"HargaJual", K::Number},
+                       {"Jumlah", K::Number},    {"SuplierKode", K::Text}, {"SuplierNama", K::Text},
+                       {"StokMin", K::Number},   {"Expired", K::DateTime}, {"Lokasi", K::Text},
+                       {"DiskonPersen", K::Number}, {"BarangJasa", K::Text}, {"Rak", K::Text}}});
+    tables.push_back({QString::fromLatin1(Tbl::KodeAuto), QString(), {{"Jenis", K::Text}, {"Nilai", K::Text}}});
+    tables.push_back({QString::fromLatin1(Tbl::MASTERSUPLIER), QStringLiteral("Kode"),
+                      {{"Kode", K::Text}, {"Nama", K::Text}}});
+    tables.push_back({QString::fromLatin1(Tbl::Kategori), QString(), {{"Kategori", K::Text}}});
+    tables.push_back({QString::fromLatin1(Tbl::Satuan), QString(), {{"satuan", K::Text}}});
+    tables.push_back({QString::fromLatin1(Tbl::MASTERDokter), QStringLiteral("Kode"),
+                      {{"Kode", K::Text},     {"Nama", K::Text},     {"Alamat", K::Memo},
+                       {"Telpon", K::Text},   {"Email", K::Text},    {"Kontak", K::Text},
+                       {"Rekening", K::Text}, {"SaldoHutang", K::Text}, {"keterangan", K::Memo}}});
+    return tables;
+}
+
+std::vector<TableDef> buildServerOnly()
+{
+    // The server road has always carried these tables with one column each.
+    struct Stub {
+        const char* table;
+        const char* column;
+    };
+    const Stub keyed[] = {{"MASTERPELANGGAN", "kode"}, {"MASTERBiayaGaji", "kode"}};
+    const Stub plain[] = {
+        {"SatuanBeli", "kode"},       {"SatuanJual", "kode"},       {"KeluarMasuk", "kode"},
+        {"Kas", "kode"},              {"PenjualanGlobal", "faktur"}, {"PenjualanDetail", "faktur"},
+        {"PembelianGlobal", "faktur"}, {"PembelianDetail", "faktur"}, {"ReturJualGlobal", "faktur"},
+        {"ReturJualDetail", "faktur"}, {"ReturBeliGlobal", "faktur"}, {"ReturBeliDetail", "faktur"},
+        {"Hutang", "faktur"},         {"Piutang", "faktur"},        {"MASTERETIKET", "kode"},
+        {"BayarHutang", "faktur"},    {"BayarPiutang", "faktur"},   {"FakturPembelian", "faktur"},
+        {"FakturReturBeli", "faktur"}, {"FakturPenjualan", "faktur"}, {"FakturReturJual", "faktur"},
+        {"HistoryProgram", "kode"},   {"RatingBarang", "kode"},     {"RatingBarang_Temp", "kode"},
+        {"RatingBeliBarang", "kode"}, {"RatingBeliBarang_Temp", "kode"}, {"KodeOtomatis", "kode"},
+        {"uuuuuuuuu", "kode"}};
+    std::vector<TableDef> tables;
+    for (const Stub& stub : keyed)
+        tables.push_back({QString::fromLatin1(stub.table), QString::fromLatin1(stub.column),
+                          {{QString::fromLatin1(stub.column), ColumnKind::Text}}});
+    for (const Stub& stub : plain)
+        tables.push_back({QString::fromLatin1(stub.table), QString(),
+                          {{QString::fromLatin1(stub.column), ColumnKind::Text}}});
+    return tables;
+}
+
+QString columnDefinition(const TableDef& table, const ColumnDef& column, const SqlDialect& dialect,
+                         bool inCreate)
+{
+    const bool key = inCreate && column.name.compare(table.keyColumn, Qt::CaseInsensitive) == 0;
+    QString definition = dialect.quoteName(column.name) + QLatin1Char(' ') + dialect.columnType(column.kind, key);
+    if (key)
+        definition += QStringLiteral(" PRIMARY KEY");
+    return definition;
+}
+
+bool exec(QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    return query.exec(statement);
+}
+
+bool tableExists(QSqlDatabase& database, const QString& table)
+{
+    return !StoredColumns(database, table).isEmpty();
+}
+
+} // namespace
+
+const std::vector<TableDef>& SchemaTables()
+{
+    static const std::vector<TableDef> tables = buildRegistry();
+    return tables;
+}
+
+const std::vector<TableDef>& ServerOnlyTables()
+{
+    static const std::vector<TableDef> tables = buildServerOnly();
+    return tables;
+}
+
+const TableDef* FindTable(const QString& name)
+{
+    for (const TableDef& table : SchemaTables())
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    for (const TableDef& table : ServerOnlyTables())
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    return nullptr;
+}
+
+QString CreateTableStatement(const TableDef& table, const SqlDialect& dialect)
+{
+    QStringList definitions;
+    for (const ColumnDef& column : table.columns)
+        definitions << columnDefinition(table, column, dialect, true);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)%3")
+        .arg(dialect.quoteName(table.name), definitions.join(QStringLiteral(", ")), dialect.tableOptions());
+}
+
+QString AddColumnStatement(const TableDef& table, const ColumnDef& column, const SqlDialect& dialect)
+{
+    // A key cannot be given to a table that already holds rows; a table that
+    // lacks its key column gains it as a plain column and keeps what it has.
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+        .arg(dialect.quoteName(table.name), columnDefinition(table, column, dialect, false));
+}
+
+QStringList StoredColumns(QSqlDatabase database, const QString& table)
+{
+    QStringList names;
+    if (!database.isOpen())
+        return names;
+    const QSqlRecord record = database.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
+{
+    if (!database.isOpen())
+        return false;
+    const SqlDialect dialect = SqlDialect::forDatabase(database);
+    bool allPassed = true;
+    auto create = [&](const TableDef& table) {
+        if (tableExists(database, table.name))
+            return;
+        if (!exec(database, CreateTableStatement(table, dialect)))
+            allPassed = false;
+    };
+    for (const TableDef& table : SchemaTables())
+        create(table);
+    if (withServerOnlyTables)
+        for (const TableDef& table : ServerOnlyTables())
+            create(table);
+    return allPassed;
+}
+
+bool AddColumns(QSqlDatabase database)
+{
+    if (!database.isOpen())
+        return false;
+    const SqlDialect dialect = SqlDialect::forDatabase(database);
+    bool allPassed = true;
+    for (const TableDef& table : SchemaTables()) {
+        const QStringList stored = StoredColumns(database, table.name);
+        if (stored.isEmpty())
+            continue; // the table is missing; creating it is the other step's work
+        for (const ColumnDef& column : table.columns) {
+            if (stored.contains(column.name, Qt::CaseInsensitive))
+                continue;
+            if (!exec(database, AddColumnStatement(table, column, dialect)))
+                allPassed = false;
+        }
+    }
+    return allPassed;
+}
+
+bool CreateAccessTables()
+{
+    ConnectDatabase();
+    return CreateTables(DatabaseConnection(), false);
+}
+
+bool AddMissingColumns()
+{
+    ConnectDatabase();
+    return AddColumns(DatabaseConnection());
+}
+
+bool CreateMySqlTables()
+{
+    return CreateTables(DatabaseConnection(), true);
+}

@@ -1,0 +1,103 @@
+#include "foundation/sqldialect.h"
+
+#include <QSqlDriver>
+
+SqlDialect SqlDialect::forDatabase(const QSqlDatabase& database)
+{
+    return SqlDialect(database.driverName() == QLatin1String("QMYSQL") ? Engine::MySql
+                                                                        : Engine::SQLite);
+}
+
+QString SqlDialect::quoteName(const QString& name) const
+{
+    if (isMySql())
+        return QLatin1Char('`') + QString(name).replace(QLatin1Char('`'), QStringLiteral("``"))
+               + QLatin1Char('`');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+           + QLatin1Char('"');
+}
+
+QString SqlDialect::columnType(ColumnKind kind, bool key) const
+{
+    if (isMySql()) {
+        switch (kind) {
+        case ColumnKind::Text: return key ? QStringLiteral("VARCHAR(250) NOT NULL") : QStringLiteral("TEXT");
+        case ColumnKind::Memo: return QStringLiteral("TEXT");
+        case ColumnKind::DateTime: return QStringLiteral("DATETIME");
+        case ColumnKind::Number: return QStringLiteral("DOUBLE");
+        }
+    } else {
+        // Text compares without regard to case, as the shop has always had it.
+        switch (kind) {
+        case ColumnKind::Text:
+            return key ? QStringLiteral("TEXT COLLATE NOCASE NOT NULL") : QStringLiteral("TEXT COLLATE NOCASE");
+        case ColumnKind::Memo: return QStringLiteral("TEXT COLLATE NOCASE");
+        case ColumnKind::DateTime: return QStringLiteral("TEXT");
+        case ColumnKind::Number: return QStringLiteral("REAL");
+        }
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString SqlDialect::tableOptions() const
+{
+    if (isMySql())
+        return QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci");
+    return QString();
+}
+
+QString SqlDialect::concat(const QStringList& expressions) const
+{
+    QStringList parts;
+    for (const QString& expression : expressions)
+        parts << QStringLiteral("COALESCE(%1,'')").arg(expression);
+    if (isMySql())
+        return QStringLiteral("CONCAT(%1)").arg(parts.join(QLatin1Char(',')));
+    return QLatin1Char('(') + parts.join(QStringLiteral(" || ")) + QLatin1Char(')');
+}
+
+QVariant SqlDialect::dateTimeValue(const QDateTime& moment) const
+{
+    if (!moment.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    if (isMySql())
+        return moment;
+    return moment.toString(StoredDateTimeFormat);
+}
+
+QVariant SqlDialect::dateValue(const QDate& day) const
+{
+    return dateTimeValue(QDateTime(day, QTime(0, 0)));
+}
+
+QString SqlDialect::dayRangeCondition(const QString& column) const
+{
+    return QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
+}
+
+QVariantList SqlDialect::DayRangeValues(const QDate& from, const QDate& to)
+{
+    // Plain day texts compare right against both stored forms: the text
+    // "yyyy-MM-dd HH:mm:ss" and a DATETIME.
+    return {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)};
+}
+
+QDateTime ReadDateTime(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return QDateTime();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    const QString text = value.toString().trimmed();
+    QDateTime moment = QDateTime::fromString(text, StoredDateTimeFormat);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) {
+        const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+        if (day.isValid())
+            moment = QDateTime(day, QTime(0, 0));
+    }
+    return moment;
+}

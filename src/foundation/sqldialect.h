@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// What the two database roads write differently: column types, name quoting,
+// text concatenation, dates. Windows ask the dialect instead of testing the
+// road themselves.
+
+enum class ColumnKind { Text, Memo, DateTime, Number };
+
+class SqlDialect {
+public:
+    enum class Engine { SQLite, MySql };
+
+    static SqlDialect forDatabase(const QSqlDatabase& database);
+    static SqlDialect sqlite() { return SqlDialect(Engine::SQLite); }
+    static SqlDialect mysql() { return SqlDialect(Engine::MySql); }
+
+    Engine engine() const { return m_engine; }
+    bool isMySql() const { return m_engine == Engine::MySql; }
+
+    QString quoteName(const QString& name) const;
+    // The column's type in a CREATE TABLE or ALTER TABLE statement.
+    QString columnType(ColumnKind kind, bool key) const;
+    // Table options after the column list of a CREATE TABLE.
+    QString tableOptions() const;
+
+    // The expressions joined end to end, a null counting as the empty text.
+    QString concat(const QStringList& expressions) const;
+
+    // A date-time as it is bound for storing.
+    QVariant dateTimeValue(const QDateTime& moment) const;
+    // A calendar day as it is stored: the day at midnight.
+    QVariant dateValue(const QDate& day) const;
+
+    // "column >= ? AND column < ?": the rows of the days from..to, both
+    // included, whatever time of day the column holds. Bind DayRangeValues().
+    QString dayRangeCondition(const QString& column) const;
+    static QVariantList DayRangeValues(const QDate& from, const QDate& to);
+
+private:
+    explicit SqlDialect(Engine engine) : m_engine(engine) {}
+    Engine m_engine;
+};
+
+// A stored date-time read back from either road (text or date-time value);
+// an invalid QDateTime for null or unreadable values.
+QDateTime ReadDateTime(const QVariant& value);
+
+// The stored-text format of date-times on the embedded database.
+inline const QString StoredDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");

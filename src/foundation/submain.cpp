@@ -1,0 +1,23 @@
+#include "foundation/submain.h"
+
+#include "foundation/startup.h"
+#include "platform/theme.h"
+#include "shell/shellroutes.h"
+
+#include <QApplication>
+
+int SubMain(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("merapu"));
+    QApplication::setWindowIcon(ProgramIcon());
+    // The program ends only by its own explicit ends, never because the last
+    // visible window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    InstallShellRoutes();
+    SetStartupGlobals();
+    ApplyCommandLine(QApplication::arguments());
+    RunStartup();
+    return QApplication::exec();
+}

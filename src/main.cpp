@@ -1,0 +1,6 @@
+#include "foundation/submain.h"
+
+int main(int argc, char* argv[])
+{
+    return SubMain(argc, argv);
+}

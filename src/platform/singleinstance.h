@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+
+// A window that exists at most once: asking for it loads it when it is not
+// loaded; unloading closes it (running its closing steps) and forgets it, so
+// that the next request loads a fresh one.
+template <class T>
+class SingleInstance {
+public:
+    T* peek() const { return m_window.data(); }
+    bool isLoaded() const { return !m_window.isNull(); }
+
+    // The window, made by make() when it is not loaded; second: newly made.
+    template <class Make>
+    std::pair<T*, bool> load(Make make)
+    {
+        if (m_window)
+            return {m_window.data(), false};
+        T* window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window = window;
+        return {window, true};
+    }
+
+    // True when the window is gone (or was not loaded); a window whose closing
+    // steps refused the close stays loaded.
+    bool unload()
+    {
+        if (!m_window)
+            return true;
+        QPointer<T> window = m_window;
+        if (!window->close())
+            return false;
+        m_window.clear();
+        return true;
+    }
+
+    // Forgets the window without closing it (it is closing itself).
+    void forget() { m_window.clear(); }
+
+private:
+    QPointer<T> m_window;
+};

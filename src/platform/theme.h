@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+
+// The colours of the three themes of the program (0 black, 1 blue, 2 silver),
+// as every window takes them for its background.
+struct ThemeColours {
+    QColor PictureTransaksi;  // lists, reports, the desktop, the password window
+    QColor PictureInput;      // entry windows and the operator editor
+    QColor PictureKonfirmasi; // the exit confirmation
+    QColor PictureRegistrasi; // the operator editor's frames
+};
+
+ThemeColours ThemeColoursFor(int themeIndex);
+
+// The hidden palette: computed once, when it loads, from the theme number of
+// that moment; later changes of the theme number do not change it.
+class AaaaTheme {
+public:
+    static void Load(int themeIndex);
+    static bool IsLoaded();
+    // Loads the palette with the given theme when it is not loaded yet.
+    static const ThemeColours& Colours(int themeIndexIfNotLoaded = 1);
+    // The theme of the palette's own ribbon.
+    static int RibbonTheme();
+    static void UnloadForTesting();
+};
+
+// The ribbon's colours and background picture per theme.
+QColor RibbonBackColor(int theme);
+QColor RibbonTextColor(int theme);
+QImage RibbonLoadBackground(int theme, int width = 1024, int height = 116);
+
+// The program's icon, drawn in code.
+QIcon ProgramIcon();
+
+class QWidget;
+// Gives a widget a plain back colour.
+void SetBackColor(QWidget* widget, const QColor& colour);

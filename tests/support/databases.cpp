@@ -1,0 +1,102 @@
+#include "support/databases.h"
+
+#include "foundation/connection.h"
+#include "foundation/globals.h"
+#include "foundation/startup.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+TempProgramFolder::TempProgramFolder()
+{
+    setProgramFolderForTesting(m_dir.path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    CloseDatabaseConnections();
+    setProgramFolderForTesting(QString());
+}
+
+QString TempProgramFolder::file(const QString& name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+QString TempProgramFolder::makeEmptyDatabase(const QString& name)
+{
+    const QString path = file(name);
+    QFile database(path);
+    database.open(QIODevice::WriteOnly);
+    database.close();
+    writeIni(path.toUtf8() + "\r\n");
+    Globals::AccessDatabasePath = path;
+    return path;
+}
+
+void TempProgramFolder::writeIni(const QByteArray& content)
+{
+    QFile ini(file(QStringLiteral("database.ini")));
+    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ini.write(content);
+}
+
+std::optional<TestServer> TestServer::fromEnvironment()
+{
+    bool ok = false;
+    const int port = qEnvironmentVariableIntValue("TEST_MYSQL_PORT", &ok);
+    if (!ok || port <= 0)
+        return std::nullopt;
+    return TestServer{port, qEnvironmentVariable("TEST_MYSQL_SOCKET")};
+}
+
+void TestServer::useAsRoot(const QString& databaseName) const
+{
+    Globals::DatabaseType = QStringLiteral("mysql");
+    Globals::MySqlServer = QStringLiteral("127.0.0.1");
+    Globals::MySqlPort = QString::number(port);
+    Globals::MySqlUser = QStringLiteral("root");
+    Globals::MySqlPassword.clear();
+    Globals::MySqlDatabaseName = databaseName;
+}
+
+QSqlDatabase TestServer::rootConnection(const QString& connectionName, const QString& databaseName) const
+{
+    QSqlDatabase database = QSqlDatabase::contains(connectionName)
+                                ? QSqlDatabase::database(connectionName, false)
+                                : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    database.setHostName(QStringLiteral("127.0.0.1"));
+    database.setPort(port);
+    database.setUserName(QStringLiteral("root"));
+    database.setPassword(QString());
+    database.setDatabaseName(databaseName);
+    database.open();
+    return database;
+}
+
+void DropServerDatabase(const TestServer& server, const QString& name)
+{
+    {
+        QSqlDatabase root = server.rootConnection(QStringLiteral("test-root-drop"));
+        QSqlQuery query(root);
+        query.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-root-drop"));
+}
+
+void ResetGlobals()
+{
+    CloseDatabaseConnections();
+    SetStartupGlobals();
+    Globals::AccessDatabasePath.clear();
+    Globals::CurrentOperatorName.clear();
+    Globals::MainCloseGuard = 0;
+    Globals::MySqlServer.clear();
+    Globals::MySqlPort.clear();
+    Globals::MySqlUser.clear();
+    Globals::MySqlPassword.clear();
+    Globals::MySqlDatabaseName.clear();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+// A temporary program folder with an empty database file named by its
+// database.ini, and the globals pointing at it. The shared connection is
+// closed again when it goes.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const;
+    // An empty database file, database.ini naming it, AccessDatabasePath set.
+    QString makeEmptyDatabase(const QString& name = QStringLiteral("Database.db"));
+    void writeIni(const QByteArray& content);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The test MariaDB of scripts/test, when its address is in the environment.
+struct TestServer {
+    int port = 0;
+    QString socket;
+    static std::optional<TestServer> fromEnvironment();
+    // Points the MySQL globals at the server as root, with the given database.
+    void useAsRoot(const QString& databaseName = QStringLiteral("NamaDatabase")) const;
+    // A connection of its own (name given) to the server as root.
+    QSqlDatabase rootConnection(const QString& connectionName, const QString& databaseName = QString()) const;
+};
+
+// Skips the test when no test server is configured.
+#define REQUIRE_TEST_SERVER(server)                                                        \
+    const std::optional<TestServer> server##Opt = TestServer::fromEnvironment();           \
+    if (!server##Opt)                                                                      \
+        GTEST_SKIP() << "TEST_MYSQL_PORT/TEST_MYSQL_SOCKET not set";                       \
+    const TestServer& server = *server##Opt
+
+// Drops a database on the test server.
+void DropServerDatabase(const TestServer& server, const QString& name);
+
+// Resets the shared globals and connections between tests.
+void ResetGlobals();
