@@ -2,12 +2,30 @@
 
 #include <functional>
 
-// The start-up and the database-location window reach the shell's windows
-// through these routes; the shell installs them when the program starts.
+class QWidget;
+
+// The windows below the shell reach the shell's windows through these routes;
+// the shell installs them when the program starts (InstallShellRoutes), and
+// tests install their own.
 struct ShellRoutes {
     std::function<void()> ShowLogin;        // loads the sign-in window and shows it, not modal
     std::function<void()> UnloadLogin;      // unloads the sign-in window when it is loaded
     std::function<void()> UnloadMainWindow; // closes the main window and its child windows
+
+    // The main window, or nullptr when it is not loaded.
+    std::function<QWidget*()> MainWindow;
+    // The main window's enabled state: disabled, its ribbon and child windows
+    // take no input, while the windows it owns stay usable.
+    std::function<void(bool)> SetMainWindowEnabled;
+    std::function<bool()> MainWindowEnabled;
+    // Shows a top-level window owned by the main window (kept above it), not modal.
+    std::function<void(QWidget*)> ShowOwned;
+    // Puts a widget into the main window's client area as a maximised child
+    // window without caption (once) and makes it the active child window.
+    // Closing the widget closes its child window.
+    std::function<void(QWidget*)> ShowChild;
+    // Brings the desktop child window forward.
+    std::function<void()> ShowDesktop;
 };
 
 ShellRoutes& Shell();
@@ -18,3 +36,11 @@ inline void Run(const std::function<void()>& route)
     if (route)
         route();
 }
+
+// Conveniences over the routes; each does nothing when the route is missing.
+QWidget* MainWindow();
+void SetMainWindowEnabled(bool enabled);
+bool MainWindowEnabled();
+void ShowOwned(QWidget* window);
+void ShowChild(QWidget* window);
+void ShowDesktop();

@@ -10,12 +10,6 @@
 #include "platform/programexit.h"
 #include "platform/theme.h"
 
-ShellRoutes& Shell()
-{
-    static ShellRoutes routes;
-    return routes;
-}
-
 void SetStartupGlobals()
 {
     Globals::ThemeIndex = 1;
@@ -92,3 +86,4 @@ void ReportConnectionFailure()
     programExit().StartNewInstance();
     programExit().EndAtOnce();
 }
+

@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWindow>
 
 namespace {
 SingleInstance<FrmUtama>& holder()
@@ -24,6 +26,11 @@ FrmUtama* FrmUtama::Instance()
     if (created)
         window->Form_Load();
     return window;
+}
+
+FrmUtama* FrmUtama::Peek()
+{
+    return holder().peek();
 }
 
 bool FrmUtama::IsLoaded()
@@ -86,4 +93,51 @@ void FrmUtama::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void FrmUtama::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    // Only what the frame itself holds: a disabled Qt window would disable
+    // the windows it owns as well.
+    if (centralWidget())
+        centralWidget()->setEnabled(enabled);
+    if (menuWidget())
+        menuWidget()->setEnabled(enabled);
+}
+
+void FrmUtama::ShowOwned(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setParent(nullptr, window->windowFlags() | Qt::Window);
+    window->winId();
+    if (QWindow* handle = window->windowHandle()) {
+        winId();
+        handle->setTransientParent(windowHandle());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QMdiSubWindow* FrmUtama::ShowChild(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* candidate : MdiArea->subWindowList())
+        if (candidate->widget() == widget)
+            sub = candidate;
+    if (!sub) {
+        sub = MdiArea->addSubWindow(widget, Qt::FramelessWindowHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // The child closing itself takes its frame with it.
+        connect(widget, &QObject::destroyed, sub, [sub] { sub->close(); });
+    }
+    sub->showMaximized();
+    widget->show();
+    MdiArea->setActiveSubWindow(sub);
+    sub->raise();
+    return sub;
 }

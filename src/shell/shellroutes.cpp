@@ -10,4 +10,24 @@ void InstallShellRoutes()
     routes.ShowLogin = [] { frmLogin::ShowWindow(); };
     routes.UnloadLogin = [] { frmLogin::Unload(); };
     routes.UnloadMainWindow = [] { FrmUtama::Unload(); };
+    routes.MainWindow = []() -> QWidget* { return FrmUtama::Peek(); };
+    routes.SetMainWindowEnabled = [](bool enabled) {
+        if (FrmUtama* main = FrmUtama::Peek())
+            main->SetEnabled(enabled);
+    };
+    routes.MainWindowEnabled = [] {
+        FrmUtama* main = FrmUtama::Peek();
+        return !main || main->IsEnabled();
+    };
+    routes.ShowOwned = [](QWidget* window) {
+        if (FrmUtama* main = FrmUtama::Peek())
+            main->ShowOwned(window);
+        else if (window)
+            window->show();
+    };
+    routes.ShowChild = [](QWidget* widget) {
+        if (FrmUtama* main = FrmUtama::Peek())
+            main->ShowChild(widget);
+    };
+    routes.ShowDesktop = [] {};
 }

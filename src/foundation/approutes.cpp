@@ -1,0 +1,40 @@
+#include "foundation/approutes.h"
+
+ShellRoutes& Shell()
+{
+    static ShellRoutes routes;
+    return routes;
+}
+
+QWidget* MainWindow()
+{
+    return Shell().MainWindow ? Shell().MainWindow() : nullptr;
+}
+
+void SetMainWindowEnabled(bool enabled)
+{
+    if (Shell().SetMainWindowEnabled)
+        Shell().SetMainWindowEnabled(enabled);
+}
+
+bool MainWindowEnabled()
+{
+    return Shell().MainWindowEnabled ? Shell().MainWindowEnabled() : true;
+}
+
+void ShowOwned(QWidget* window)
+{
+    if (Shell().ShowOwned)
+        Shell().ShowOwned(window);
+}
+
+void ShowChild(QWidget* window)
+{
+    if (Shell().ShowChild)
+        Shell().ShowChild(window);
+}
+
+void ShowDesktop()
+{
+    Run(Shell().ShowDesktop);
+}
