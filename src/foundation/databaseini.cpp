@@ -6,20 +6,14 @@
 
 std::optional<QByteArray> FormatDatabaseIni(const QString& path)
 {
-    QString line = path;
-    const bool needsQuotes = path.contains(QLatin1Char(',')) || path.contains(QLatin1Char('\n'))
-                             || path.contains(QLatin1Char('\r'));
-    if (needsQuotes) {
-        if (path.contains(QLatin1Char('"')) || path.contains(QLatin1Char('\n'))
-            || path.contains(QLatin1Char('\r')))
-            return std::nullopt;
-        line = QLatin1Char('"') + path + QLatin1Char('"');
-    } else if (path.startsWith(QLatin1Char('"')) || path != path.trimmed()) {
-        // A leading quote or blanks at either end would not read back as written.
-        if (path.contains(QLatin1Char('"')))
-            return std::nullopt;
-        line = QLatin1Char('"') + path + QLatin1Char('"');
-    }
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+        return std::nullopt;
+    const bool hasComma = path.contains(QLatin1Char(','));
+    // A quote ends a quoted item, and a leading one starts one: such a path
+    // could not be read back whole.
+    if (path.contains(QLatin1Char('"')) && (hasComma || path.startsWith(QLatin1Char('"'))))
+        return std::nullopt;
+    const QString line = hasComma ? QLatin1Char('"') + path + QLatin1Char('"') : path;
     return line.toUtf8() + "\r\n";
 }
 

@@ -1,10 +1,185 @@
 #include <gtest/gtest.h>
 
 #include "platform/messagebox.h"
+#include "platform/pushbutton.h"
+#include "platform/secretstore.h"
+#include "platform/singleinstance.h"
+#include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/usersettings.h"
 
-TEST(Twips, FifteenTwipsAreOnePixel)
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+TEST(Twips, FifteenTwipsMakeOnePixel)
 {
     EXPECT_EQ(Twips(15), 1);
     EXPECT_EQ(Twips(9435), 629);
+    EXPECT_EQ(Twips(7), 0);
+    EXPECT_EQ(Twips(8), 1);
+    EXPECT_EQ(Twips(-30), -2);
+    EXPECT_EQ(TwipsRect(120, 360, 8055, 360), QRect(8, 24, 537, 24));
+}
+
+TEST(MessageBox, TitleIsEmptyGivenOrTheApplicationTitle)
+{
+    EXPECT_EQ((MessageRequest{.text = QStringLiteral("x")}).shownTitle(), QStringLiteral("Software Merapu (KRM17)"));
+    EXPECT_EQ((MessageRequest{.text = QStringLiteral("x"), .title = QString()}).shownTitle(), QString());
+    EXPECT_EQ((MessageRequest{.text = QStringLiteral("x"), .title = QStringLiteral("Koneksi Gagal")}).shownTitle(),
+              QStringLiteral("Koneksi Gagal"));
+}
+
+TEST(UserSettings, ValuesReadBackAsStoredWithTheirDefaults)
+{
+    const QString app = QStringLiteral("SettingsTest");
+    EXPECT_EQ(GetSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPORT"), QStringLiteral("3306")),
+              QStringLiteral("3306"));
+    EXPECT_FALSE(HasSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPORT")));
+    // Texts with commas, blanks and quotes come back whole.
+    const QString codes = QStringLiteral("27,112,0,48,251");
+    ASSERT_TRUE(SaveSetting(app, QStringLiteral("CashDrawer"), QStringLiteral("Kode"), codes));
+    EXPECT_EQ(GetSetting(app, QStringLiteral("CashDrawer"), QStringLiteral("Kode"), QStringLiteral("NO")), codes);
+    const QString odd = QStringLiteral("  a \"b\" ; c=d  ");
+    ASSERT_TRUE(SaveSetting(app, QStringLiteral("Struk"), QStringLiteral("Beli"), odd));
+    EXPECT_EQ(GetSetting(app, QStringLiteral("Struk"), QStringLiteral("Beli")), odd);
+    ASSERT_TRUE(SaveSetting(app, QStringLiteral("Struk"), QStringLiteral("Kosong"), QString()));
+    EXPECT_TRUE(HasSetting(app, QStringLiteral("Struk"), QStringLiteral("Kosong")));
+    EXPECT_EQ(GetSetting(app, QStringLiteral("Struk"), QStringLiteral("Kosong"), QStringLiteral("def")), QString());
+}
+
+TEST(SecretStore, SecretIsNeverStoredInClearAndReadsBack)
+{
+    const QString app = QStringLiteral("SecretTest");
+    ASSERT_TRUE(SaveSecretSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"),
+                                  QStringLiteral("rahasia toko")));
+    const QString stored = GetSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"));
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("sealed:")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("rahasia")));
+    QFile ini(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(app + QStringLiteral(".ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("rahasia"));
+    EXPECT_EQ(GetSecretSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD")),
+              QStringLiteral("rahasia toko"));
+
+    // The key file is its owner's alone.
+    const QFileInfo key(SecretKeyFilePath());
+    ASSERT_TRUE(key.exists());
+    EXPECT_EQ(key.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+
+    // Each sealing is different; a damaged text reveals nothing.
+    EXPECT_NE(SealSecret(QStringLiteral("x")), SealSecret(QStringLiteral("x")));
+    QByteArray box = QByteArray::fromBase64(stored.mid(7).toLatin1());
+    box[box.size() - 1] = char(box[box.size() - 1] ^ 0x01);
+    EXPECT_FALSE(UnsealSecret(QStringLiteral("sealed:") + QString::fromLatin1(box.toBase64())).has_value());
+}
+
+TEST(SecretStore, ValueWrittenInClearByHandIsStillRead)
+{
+    const QString app = QStringLiteral("SecretClear");
+    ASSERT_TRUE(SaveSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"), QStringLiteral("lama")));
+    EXPECT_EQ(GetSecretSetting(app, QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD")), QStringLiteral("lama"));
+    EXPECT_EQ(GetSecretSetting(app, QStringLiteral("SERVER"), QStringLiteral("Missing"), QStringLiteral("def")),
+              QStringLiteral("def"));
+}
+
+TEST(Theme, SwatchesFollowTheThemeNumber)
+{
+    struct Case {
+        int theme;
+        QColor transaksi, input, konfirmasi, registrasi;
+    };
+    const Case cases[] = {
+        {0, QColor(130, 130, 130), QColor(130, 130, 130), QColor(180, 180, 180), QColor(180, 180, 180)},
+        {1, QColor(140, 170, 210), QColor(200, 226, 255), QColor(200, 226, 255), QColor(160, 200, 240)},
+        {2, QColor(180, 180, 180), QColor(200, 200, 200), QColor(230, 230, 230), QColor(220, 220, 220)},
+        {3, QColor(140, 170, 210), QColor(200, 226, 255), QColor(200, 226, 255), QColor(160, 200, 240)},
+        {-1, QColor(140, 170, 210), QColor(200, 226, 255), QColor(200, 226, 255), QColor(160, 200, 240)},
+    };
+    for (const Case& c : cases) {
+        const ThemeColours colours = ThemeColoursFor(c.theme);
+        EXPECT_EQ(colours.PictureTransaksi, c.transaksi) << c.theme;
+        EXPECT_EQ(colours.PictureInput, c.input) << c.theme;
+        EXPECT_EQ(colours.PictureKonfirmasi, c.konfirmasi) << c.theme;
+        EXPECT_EQ(colours.PictureRegistrasi, c.registrasi) << c.theme;
+    }
+    EXPECT_EQ(RibbonBackColor(1), QColor(142, 176, 218));
+    EXPECT_EQ(RibbonTextColor(1), QColor(21, 66, 139));
+}
+
+TEST(Theme, PaletteKeepsTheColoursOfItsLoad)
+{
+    AaaaTheme::UnloadForTesting();
+    AaaaTheme::Load(0);
+    EXPECT_EQ(AaaaTheme::Colours(1).PictureTransaksi, QColor(130, 130, 130));
+    EXPECT_EQ(AaaaTheme::RibbonTheme(), 0);
+    AaaaTheme::UnloadForTesting();
+    EXPECT_EQ(AaaaTheme::Colours(1).PictureInput, QColor(200, 226, 255));
+    AaaaTheme::UnloadForTesting();
+}
+
+TEST(PushButton, FaceFollowsTheMouseAndThePress)
+{
+    PushButton button(QStringLiteral("Ok"));
+    button.resize(80, 25);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    QEvent away(QEvent::Leave);
+    QApplication::sendEvent(&button, &away);
+    EXPECT_EQ(button.faceColour(), QColor(80, 153, 233));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.faceColour(), QColor(144, 192, 255));
+    button.setDown(true);
+    EXPECT_EQ(button.faceColour(), QColor(80, 153, 233));
+    button.setDown(false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.faceColour(), QColor(80, 153, 233));
+    EXPECT_EQ(button.brightColour(), QColor(176, 237, 255));
+
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+class RefusingWindow : public QWidget {
+public:
+    bool refuse = false;
+    int closings = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closings;
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+};
+} // namespace
+
+TEST(SingleInstance, UnloadRunsTheClosingStepsAndForgetsTheWindow)
+{
+    SingleInstance<RefusingWindow> holder;
+    auto [first, created] = holder.load([] { return new RefusingWindow(); });
+    EXPECT_TRUE(created);
+    EXPECT_EQ(holder.load([] { return new RefusingWindow(); }).first, first);
+    first->refuse = true;
+    EXPECT_FALSE(holder.unload());
+    EXPECT_TRUE(holder.isLoaded());
+    first->refuse = false;
+    EXPECT_TRUE(holder.unload());
+    EXPECT_FALSE(holder.isLoaded());
+    auto [second, again] = holder.load([] { return new RefusingWindow(); });
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(holder.unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "foundation/connection.h"
+#include "foundation/globals.h"
+#include "support/databases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+    TempProgramFolder folder;
+};
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST_F(ConnectionTest, LocationsThatAreNoUsableDatabaseFailAndStayAsTheyWere)
+{
+    const QString missing = folder.file(QStringLiteral("hilang.db"));
+    const QString text = folder.file(QStringLiteral("catatan.db"));
+    writeFile(text, "ini bukan database, hanya catatan toko\n");
+    const QString garbage = folder.file(QStringLiteral("rusak.db"));
+    writeFile(garbage, QByteArray(4096, '\x7f'));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.db"));
+
+    const QString cases[] = {QString(), QStringLiteral("   "), missing, text, garbage, folder.file(QStringLiteral("folder.db"))};
+    for (const QString& path : cases) {
+        Globals::AccessDatabasePath = path;
+        EXPECT_FALSE(ConnectDatabase()) << path.toStdString();
+        EXPECT_FALSE(DatabaseConnection().isOpen());
+        EXPECT_FALSE(LastConnectionError().isEmpty());
+    }
+    // Never created, never changed.
+    EXPECT_FALSE(QFile::exists(missing));
+    QFile check(text);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("ini bukan database, hanya catatan toko\n"));
+}
+
+TEST_F(ConnectionTest, EmptyFileIsAnEmptyDatabaseAndTheConnectionIsKept)
+{
+    // A path holding a semicolon or a comma is a path like any other.
+    const QString path = folder.makeEmptyDatabase(QStringLiteral("Toko; cabang, 2.db"));
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    QSqlQuery create(DatabaseConnection());
+    ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    ASSERT_TRUE(create.exec(QStringLiteral("INSERT INTO t VALUES ('x'), ('y')")));
+
+    QSqlQuery live(DatabaseConnection());
+    ASSERT_TRUE(live.exec(QStringLiteral("SELECT a FROM t ORDER BY a")));
+    ASSERT_TRUE(live.next());
+    // A window connecting again must not take the ground from under a query
+    // that another window still reads.
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(live.next());
+    EXPECT_EQ(live.value(0).toString(), QStringLiteral("y"));
+
+    // Another file is another target: the connection follows it.
+    live = QSqlQuery();
+    create = QSqlQuery();
+    folder.makeEmptyDatabase(QStringLiteral("Kedua.db"));
+    ASSERT_TRUE(ConnectDatabase());
+    QSqlQuery other(DatabaseConnection());
+    EXPECT_FALSE(other.exec(QStringLiteral("SELECT a FROM t")));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(ConnectionTest, ReadOnlyFileIsRefused)
+{
+    // Checked as an ordinary user: the super-user may write to any file.
+    const QString dir = QStringLiteral("/tmp/merapu-readonly-%1").arg(getpid());
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                   | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QString path = dir + QStringLiteral("/readonly.db");
+    writeFile(path, QByteArray());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    Globals::AccessDatabasePath = path;
+
+    int result = -1;
+    if (geteuid() != 0) {
+        result = ConnectDatabase() ? 1 : 0;
+    } else {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+            _exit(ConnectDatabase() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(path);
+    QDir().rmdir(dir);
+    EXPECT_EQ(result, 0);
+}
+
+TEST(ConnectionMysql, ServerThatIsDownRefusesOrForbidsFails)
+{
+    REQUIRE_TEST_SERVER(server);
+    ResetGlobals();
+
+    // Nothing listens on the port.
+    server.useAsRoot(QStringLiteral("t_foundation_conn"));
+    Globals::MySqlPort = QStringLiteral("1");
+    EXPECT_FALSE(OpenMySqlServer());
+    EXPECT_FALSE(ConnectDatabase());
+
+    // A wrong password.
+    server.useAsRoot(QStringLiteral("t_foundation_conn"));
+    Globals::MySqlPassword = QStringLiteral("salah");
+    EXPECT_FALSE(OpenMySqlServer());
+    EXPECT_FALSE(LastConnectionError().contains(QStringLiteral("salah")));
+
+    // An account without the right to make the database: it can reach the
+    // server, but the program has no database to open.
+    {
+        QSqlDatabase root = server.rootConnection(QStringLiteral("conn-root"));
+        QSqlQuery query(root);
+        query.exec(QStringLiteral("DROP USER IF EXISTS 'kasir'@'%'"));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE USER 'kasir'@'%' IDENTIFIED BY 'kasir1'")));
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("conn-root"));
+    server.useAsRoot(QStringLiteral("t_foundation_conn_none"));
+    Globals::MySqlUser = QStringLiteral("kasir");
+    Globals::MySqlPassword = QStringLiteral("kasir1");
+    EXPECT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
+    EXPECT_FALSE(CreateMySqlDatabase());
+    EXPECT_FALSE(ConnectDatabase());
+    EXPECT_FALSE(DatabaseConnection().isOpen());
+    ResetGlobals();
+}

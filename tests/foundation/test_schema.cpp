@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "foundation/connection.h"
+#include "foundation/globals.h"
+#include "foundation/names.h"
+#include "foundation/schema.h"
+#include "support/databases.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QStringList registryColumns(const QString& table)
+{
+    QStringList names;
+    for (const ColumnDef& column : FindTable(table)->columns)
+        names << column.name;
+    return names;
+}
+
+// The key column of an SQLite table, from its table information.
+QString sqliteKey(QSqlDatabase database, const QString& table)
+{
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    while (query.next())
+        if (query.value(5).toInt() > 0)
+            return query.value(1).toString();
+    return QString();
+}
+
+QString schemaText(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SELECT name || ':' || sql FROM sqlite_master ORDER BY name"));
+    QStringList lines;
+    while (query.next())
+        lines << query.value(0).toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+class SchemaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGlobals();
+        folder = std::make_unique<TempProgramFolder>();
+        folder->makeEmptyDatabase();
+    }
+    void TearDown() override
+    {
+        folder.reset();
+        ResetGlobals();
+    }
+    std::unique_ptr<TempProgramFolder> folder;
+};
+
+} // namespace
+
+TEST(SchemaRegistry, TablesAndColumnsInTheirOrder)
+{
+    struct Expected {
+        const char* table;
+        int columns;
+        const char* key;
+        const char* first;
+        const char* last;
+    };
+    const Expected tables[] = {
+        {"MASTERUSER", 105, "Nama", "Nama", "pengaturan"},
+        {"Pengaturan", 22, "", "Kode", "Nilai20"},
+        {"TRANSAKSIJUALBELI", 31, "Kode", "Kode", "Keterangan"},
+        {"MASTERBARANG", 15, "Kode", "Kode", "Rak"},
+        {"KodeAuto", 2, "", "Jenis", "Nilai"},
+        {"MASTERSUPLIER", 2, "Kode", "Kode", "Nama"},
+        {"Kategori", 1, "", "Kategori", "Kategori"},
+        {"Satuan", 1, "", "satuan", "satuan"},
+        {"MASTERDokter", 9, "Kode", "Kode", "keterangan"},
+    };
+    ASSERT_EQ(SchemaTables().size(), std::size(tables));
+    for (size_t i = 0; i < std::size(tables); ++i) {
+        const TableDef& table = SchemaTables()[i];
+        EXPECT_EQ(table.name, QString::fromLatin1(tables[i].table));
+        EXPECT_EQ(int(table.columns.size()), tables[i].columns) << tables[i].table;
+        EXPECT_EQ(table.keyColumn, QString::fromLatin1(tables[i].key));
+        EXPECT_EQ(table.columns.front().name, QString::fromLatin1(tables[i].first));
+        EXPECT_EQ(table.columns.back().name, QString::fromLatin1(tables[i].last));
+    }
+    const QStringList user = registryColumns(QStringLiteral("MASTERUSER"));
+    EXPECT_EQ(user.mid(0, 5), (QStringList{"Nama", "Alamat", "Telepon", "Password", "Barang"}));
+    EXPECT_EQ(user.indexOf(QStringLiteral("laporan")), 59);
+    EXPECT_EQ(user.indexOf(QStringLiteral("laporan39")), 98);
+    EXPECT_EQ(user.mid(99), (QStringList{"LainLain", "Katalog", "backoffice", "kalkulator", "psw", "pengaturan"}));
+    EXPECT_FALSE(user.contains(QStringLiteral("Vas"), Qt::CaseInsensitive));
+    EXPECT_EQ(ServerOnlyTables().size(), 30u);
+
+    // Text, memo and date columns of the unit row as the shop has always kept them.
+    int text = 0, memo = 0, dates = 0;
+    for (const char* name : {"MASTERUSER", "Pengaturan", "TRANSAKSIJUALBELI"})
+        for (const ColumnDef& column : FindTable(QString::fromLatin1(name))->columns) {
+            text += column.kind == ColumnKind::Text;
+            memo += column.kind == ColumnKind::Memo;
+            dates += column.kind == ColumnKind::DateTime;
+        }
+    EXPECT_EQ(text + memo + dates, 158);
+    EXPECT_EQ(text, 144);
+    EXPECT_EQ(memo, 8);
+    EXPECT_EQ(dates, 6);
+}
+
+TEST_F(SchemaTest, EmptyFileGetsEveryTableAndASecondRunChangesNothing)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(CreateAccessTables());
+    EXPECT_TRUE(AddMissingColumns());
+    QSqlDatabase database = DatabaseConnection();
+    for (const TableDef& table : SchemaTables()) {
+        EXPECT_EQ(StoredColumns(database, table.name), registryColumns(table.name)) << table.name.toStdString();
+        EXPECT_EQ(sqliteKey(database, table.name), table.keyColumn) << table.name.toStdString();
+        QSqlQuery count(database);
+        count.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name));
+        ASSERT_TRUE(count.next());
+        EXPECT_EQ(count.value(0).toInt(), 0);
+    }
+    // Only the server road keeps the single-column tables.
+    EXPECT_TRUE(StoredColumns(database, QStringLiteral("uuuuuuuuu")).isEmpty());
+
+    const QString before = schemaText(database);
+    EXPECT_TRUE(CreateAccessTables());
+    EXPECT_TRUE(AddMissingColumns());
+    EXPECT_EQ(schemaText(database), before);
+}
+
+TEST_F(SchemaTest, OlderFileGainsMissingColumnsAndKeepsWhatItHas)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    QSqlDatabase database = DatabaseConnection();
+    QSqlQuery query(database);
+    // An older operator table without the last two rights, with one operator;
+    // a unit table whose price is a number; settings made under another case.
+    QStringList userColumns = registryColumns(QStringLiteral("MASTERUSER"));
+    userColumns.removeLast();
+    userColumns.removeLast();
+    QStringList definitions;
+    for (const QString& column : userColumns)
+        definitions << QStringLiteral("\"%1\" TEXT").arg(column) + (column == QLatin1String("Nama") ? QStringLiteral(" PRIMARY KEY") : QString());
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE MASTERUSER (%1)").arg(definitions.join(QLatin1Char(',')))));
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (Nama, pembelian) VALUES ('Ani', 'True')")));
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, HargaBeli INTEGER, Tambahan TEXT)")));
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('k1', 1500, 'x')")));
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE PENGATURAN (Jenis TEXT)")));
+
+    EXPECT_TRUE(CreateAccessTables());
+    EXPECT_TRUE(AddMissingColumns());
+
+    const QStringList user = StoredColumns(database, QStringLiteral("MASTERUSER"));
+    EXPECT_EQ(user, registryColumns(QStringLiteral("MASTERUSER")));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT Nama, pembelian, psw, pengaturan FROM MASTERUSER")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("Ani"));
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("True"));
+    EXPECT_TRUE(query.value(2).isNull());
+    EXPECT_TRUE(query.value(3).isNull());
+
+    const QStringList units = StoredColumns(database, QStringLiteral("TRANSAKSIJUALBELI"));
+    EXPECT_EQ(units.size(), 32);
+    EXPECT_EQ(units.mid(0, 3), (QStringList{"Kode", "HargaBeli", "Tambahan"}));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT typeof(HargaBeli), HargaBeli FROM TRANSAKSIJUALBELI")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("integer"));
+    EXPECT_EQ(query.value(1).toInt(), 1500);
+
+    // The settings table made as PENGATURAN is the same table.
+    const QStringList settings = StoredColumns(database, QStringLiteral("Pengaturan"));
+    EXPECT_EQ(settings.size(), 22);
+    EXPECT_EQ(settings.first(), QStringLiteral("Jenis"));
+}
+
+TEST_F(SchemaTest, DatabaseThatCannotBeOpenedIsLeftAsItWas)
+{
+    Globals::AccessDatabasePath = folder->file(QStringLiteral("tidak-ada.db"));
+    EXPECT_FALSE(CreateAccessTables());
+    EXPECT_FALSE(AddMissingColumns());
+    EXPECT_FALSE(QFile::exists(Globals::AccessDatabasePath));
+}
+
+TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
+{
+    REQUIRE_TEST_SERVER(server);
+    ResetGlobals();
+    const QString name = QStringLiteral("t_foundation_schema");
+    DropServerDatabase(server, name);
+    server.useAsRoot(name);
+    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    EXPECT_TRUE(CreateMySqlTables());
+    EXPECT_TRUE(AddMissingColumns());
+    EXPECT_TRUE(CreateAccessTables());
+
+    QSqlDatabase database = DatabaseConnection();
+    for (const TableDef& table : SchemaTables())
+        EXPECT_EQ(StoredColumns(database, table.name), registryColumns(table.name)) << table.name.toStdString();
+    for (const TableDef& table : ServerOnlyTables())
+        EXPECT_EQ(StoredColumns(database, table.name).size(), 1) << table.name.toStdString();
+    EXPECT_EQ(StoredColumns(database, QStringLiteral("uuuuuuuuu")), QStringList{QStringLiteral("kode")});
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = DATABASE()")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 39);
+
+    // Text compares without regard to case on the server too, and a key holds.
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('Ani')")));
+    EXPECT_FALSE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('ANI')")));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM MASTERUSER WHERE Nama = 'aNi'")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = DATABASE()")));
+    ASSERT_TRUE(query.next());
+    const int columnsBefore = query.value(0).toInt();
+    EXPECT_TRUE(CreateMySqlTables());
+    EXPECT_TRUE(AddMissingColumns());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = DATABASE()")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), columnsBefore);
+
+    query = QSqlQuery();
+    CloseDatabaseConnections();
+    DropServerDatabase(server, name);
+    ResetGlobals();
+}

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include "foundation/approutes.h"
+#include "foundation/connection.h"
+#include "foundation/databaseini.h"
+#include "foundation/frmlokasidatabase.h"
+#include "foundation/frmservermysql.h"
+#include "foundation/globals.h"
+#include "foundation/schema.h"
+#include "foundation/startup.h"
+#include "platform/pushbutton.h"
+#include "platform/secretstore.h"
+#include "platform/usersettings.h"
+#include "support/databases.h"
+#include "support/scripted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+// Records what the start-up asks of the shell.
+struct RecordedShell {
+    int loginShown = 0;
+    int loginUnloaded = 0;
+    int mainUnloaded = 0;
+    int guardWhenMainUnloaded = -1;
+
+    RecordedShell()
+    {
+        Shell() = ShellRoutes();
+        Shell().ShowLogin = [this] { ++loginShown; };
+        Shell().UnloadLogin = [this] { ++loginUnloaded; };
+        Shell().UnloadMainWindow = [this] {
+            ++mainUnloaded;
+            guardWhenMainUnloaded = Globals::MainCloseGuard;
+        };
+    }
+    ~RecordedShell() { Shell() = ShellRoutes(); }
+};
+
+QByteArray readIni(const TempProgramFolder& folder)
+{
+    QFile file(folder.file(QStringLiteral("database.ini")));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class AccessRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGlobals();
+        SetStartupGlobals();
+    }
+    void TearDown() override
+    {
+        FrmLokasiDatabase::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetGlobals();
+    }
+    TempProgramFolder folder;
+    RecordedShell shell;
+    ScriptedMessageBox messages;
+    ScriptedFileDialog dialogs;
+    RecordingExit exits;
+};
+
+} // namespace
+
+TEST_F(AccessRoadTest, StartupGlobals)
+{
+    EXPECT_EQ(Globals::ThemeIndex, 1);
+    EXPECT_EQ(Globals::RegistryAppName, QStringLiteral("KRM17"));
+    EXPECT_EQ(Globals::ProductTitle, QStringLiteral("SOFTWARE Merapu"));
+    EXPECT_EQ(Globals::VersionText, QStringLiteral("  Versi 10 Maret 2012"));
+    EXPECT_EQ(Globals::DatabaseType, QStringLiteral("access"));
+    const struct {
+        QStringList arguments;
+        bool mysql;
+    } roads[] = {
+        {{"merapu"}, false},
+        {{"merapu", "--database-type", "mysql"}, true},
+        {{"merapu", "--database-type", "MySQL"}, true},
+        {{"merapu", "--database-type=MYSQL"}, true},
+        {{"merapu", "--database-type", ""}, false},
+        {{"merapu", "--database-type", "access"}, false},
+        {{"merapu", "--database-type", "mysql2"}, false},
+    };
+    for (const auto& road : roads) {
+        SetStartupGlobals();
+        ApplyCommandLine(road.arguments);
+        EXPECT_EQ(IsMySqlRoad(), road.mysql) << road.arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(AccessRoadTest, GoodDatabaseShowsTheSignIn)
+{
+    folder.makeEmptyDatabase();
+    Globals::AccessDatabasePath.clear();
+    RunStartup();
+    EXPECT_EQ(shell.loginShown, 1);
+    EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(AccessRoadTest, UnusableLocationShowsTheLocationWindowWithThatPath)
+{
+    QFile text(folder.file(QStringLiteral("bukan.db")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("bukan database");
+    text.close();
+    struct Case {
+        QByteArray ini; // empty: no database.ini at all
+        QString shown;
+    };
+    const Case cases[] = {
+        {QByteArray(), QString()},
+        {(folder.file(QStringLiteral("hilang.db")) + QStringLiteral("\r\n")).toUtf8(), folder.file(QStringLiteral("hilang.db"))},
+        {(folder.file(QStringLiteral("bukan.db")) + QStringLiteral("\r\n")).toUtf8(), folder.file(QStringLiteral("bukan.db"))},
+        {(folder.path() + QStringLiteral("\r\n")).toUtf8(), folder.path()},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(folder.file(QStringLiteral("database.ini")));
+        if (!c.ini.isEmpty())
+            folder.writeIni(c.ini);
+        Globals::AccessDatabasePath.clear();
+        RunStartup();
+        ASSERT_TRUE(FrmLokasiDatabase::IsLoaded());
+        FrmLokasiDatabase* window = FrmLokasiDatabase::Instance();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->TxtLokasi->text(), c.shown);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pilih Lokasi Database"));
+        EXPECT_EQ(shell.loginShown, 0);
+        EXPECT_EQ(messages.count(), 0); // no message on this road
+        EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("hilang.db"))));
+        FrmLokasiDatabase::Unload();
+    }
+}
+
+TEST_F(AccessRoadTest, LocationWindowLoadClosesTheMainWindowAndTheSignIn)
+{
+    Globals::MainCloseGuard = 1;
+    FrmLokasiDatabase::ShowWindow();
+    EXPECT_EQ(shell.mainUnloaded, 1);
+    EXPECT_EQ(shell.guardWhenMainUnloaded, 0);
+    EXPECT_EQ(shell.loginUnloaded, 1);
+    FrmLokasiDatabase* window = FrmLokasiDatabase::Instance();
+    EXPECT_EQ(window->size(), QSize(629, 212));
+    EXPECT_EQ(window->CmdCari->text(), QStringLiteral("Cari..."));
+    EXPECT_EQ(window->CmdKeluar->text(), QStringLiteral("Batal"));
+    EXPECT_EQ(window->CmdOK->text(), QStringLiteral("Ok"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(AccessRoadTest, EmptyOrBlankLocationIsAskedFor)
+{
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    for (const QString& typed : {QString(), QStringLiteral("    ")}) {
+        window->TxtLokasi->setText(typed);
+        QTest::mouseClick(window->CmdOK, Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("   Tentukan dulu lokasi databasenya    "));
+        EXPECT_EQ(messages.last().shownTitle(), QString());
+        EXPECT_EQ(messages.last().icon, MsgIcon::None);
+        EXPECT_EQ(exits.restarted, 0);
+        messages.clear();
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("database.ini"))));
+}
+
+TEST_F(AccessRoadTest, BadLocationRestartsTheProgramOnTheOldOne)
+{
+    const QString old = folder.makeEmptyDatabase();
+    const QByteArray before = readIni(folder);
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    window->TxtLokasi->setText(folder.file(QStringLiteral("tidak-ada.db")));
+    QTest::mouseClick(window->CmdOK, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "));
+    EXPECT_EQ(messages.last().shownTitle(), QStringLiteral("Koneksi Gagal"));
+    EXPECT_EQ(messages.last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(exits.restarted, 1);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_EQ(readIni(folder), before);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("tidak-ada.db"))));
+    EXPECT_TRUE(QFile::exists(old));
+}
+
+TEST_F(AccessRoadTest, GoodLocationIsStoredAndTheSignInComesBack)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Arsip, baru"));
+    const QString chosen = folder.file(QStringLiteral("Arsip, baru/Toko.db"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    dialogs.answer(chosen);
+    QTest::mouseClick(window->CmdCari, Qt::LeftButton);
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().first().title, QStringLiteral("Lokasi File Database"));
+    EXPECT_EQ(dialogs.requests().first().directory, folder.path());
+    EXPECT_EQ(window->TxtLokasi->text(), chosen);
+    window->TxtLokasi->setText(QStringLiteral("  ") + chosen + QStringLiteral("  "));
+    QTest::mouseClick(window->CmdOK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(shell.loginShown, 1);
+    EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+    EXPECT_EQ(Globals::AccessDatabasePath, chosen);
+    EXPECT_TRUE(DatabaseConnection().isOpen());
+    // The path with its comma reads back whole at the next start.
+    EXPECT_EQ(ParseDatabaseIni(readIni(folder)), chosen);
+}
+
+TEST_F(AccessRoadTest, CancelledDialogKeepsTheBoxAndBatalEndsTheProgram)
+{
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    window->TxtLokasi->setText(QStringLiteral("/srv/lama.db"));
+    QTest::mouseClick(window->CmdCari, Qt::LeftButton); // nothing queued: cancelled
+    EXPECT_EQ(window->TxtLokasi->text(), QStringLiteral("/srv/lama.db"));
+    QTest::mouseClick(window->CmdKeluar, Qt::LeftButton);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+}
+
+TEST_F(AccessRoadTest, FailedWriteOfTheIniIsTold)
+{
+    const QString chosen = folder.file(QStringLiteral("Baru.db"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    // A folder where the file should be: the file cannot be replaced.
+    QDir(folder.path()).mkdir(QStringLiteral("database.ini"));
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    window->TxtLokasi->setText(chosen);
+    QTest::mouseClick(window->CmdOK, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Lokasi database tidak bisa disimpan ke database.ini")));
+    EXPECT_EQ(shell.loginShown, 1); // the sign-in still works on the new file
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("database.ini"))).isDir());
+}
+
+namespace {
+
+class MysqlRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGlobals();
+        SetStartupGlobals();
+        Globals::DatabaseType = QStringLiteral("mysql");
+    }
+    void TearDown() override
+    {
+        FrmServerMySQL::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetGlobals();
+    }
+    void storeServer(const TestServer& server)
+    {
+        SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLSERVER"), QStringLiteral("127.0.0.1"));
+        SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPORT"), QString::number(server.port));
+        SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLUSER"), QStringLiteral("root"));
+        SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"), QString());
+    }
+    RecordedShell shell;
+    ScriptedMessageBox messages;
+    RecordingExit exits;
+};
+
+} // namespace
+
+TEST_F(MysqlRoadTest, DefaultsAndTheWindowThatAsksForTheServer)
+{
+    ReadMySqlSettings();
+    EXPECT_EQ(Globals::MySqlServer, QStringLiteral("localhost"));
+    EXPECT_EQ(Globals::MySqlPort, QStringLiteral("3306"));
+    EXPECT_EQ(Globals::MySqlUser, QStringLiteral("root"));
+    EXPECT_EQ(Globals::MySqlPassword, QString());
+    EXPECT_EQ(Globals::MySqlDatabaseName, QStringLiteral("NamaDatabase"));
+
+    FrmServerMySQL* window = FrmServerMySQL::ShowWindow(QStringLiteral("alasan"));
+    EXPECT_EQ(window->TxtServer->text(), QStringLiteral("localhost"));
+    EXPECT_EQ(window->TxtPort->text(), QStringLiteral("3306"));
+    EXPECT_EQ(window->TxtUser->text(), QStringLiteral("root"));
+    EXPECT_EQ(window->TxtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window->LblStatus->text(), QStringLiteral("alasan"));
+
+    // Bad values are refused before anything is stored.
+    const struct {
+        QString server, port, user, message;
+    } bad[] = {
+        {"  ", "3306", "root", "   Isikan nama atau alamat server MySQL    "},
+        {"db", "33o6", "root", "   Port MySQL harus berupa angka 1 sampai 65535    "},
+        {"db", "0", "root", "   Port MySQL harus berupa angka 1 sampai 65535    "},
+        {"db", "70000", "root", "   Port MySQL harus berupa angka 1 sampai 65535    "},
+        {"db", "3306", " ", "   Isikan user MySQL    "},
+    };
+    for (const auto& b : bad) {
+        window->TxtServer->setText(b.server);
+        window->TxtPort->setText(b.port);
+        window->TxtUser->setText(b.user);
+        QTest::mouseClick(window->CmdSimpan, Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, b.message);
+        messages.clear();
+    }
+    EXPECT_FALSE(HasSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLSERVER")));
+    QTest::mouseClick(window->CmdKeluar, Qt::LeftButton);
+    EXPECT_EQ(exits.ended, 1);
+}
+
+TEST_F(MysqlRoadTest, MysqlRoadCreatesTheDatabaseAndShowsTheSignIn)
+{
+    REQUIRE_TEST_SERVER(server);
+    DropServerDatabase(server, QStringLiteral("NamaDatabase"));
+    storeServer(server);
+    RunStartup();
+    ASSERT_EQ(shell.loginShown, 1) << LastConnectionError().toStdString();
+    EXPECT_FALSE(FrmServerMySQL::IsLoaded());
+    EXPECT_TRUE(DatabaseConnection().isOpen());
+    EXPECT_EQ(DatabaseConnection().databaseName(), QStringLiteral("NamaDatabase"));
+    EXPECT_EQ(StoredColumns(DatabaseConnection(), QStringLiteral("TRANSAKSIJUALBELI")).size(), 31);
+    EXPECT_EQ(StoredColumns(DatabaseConnection(), QStringLiteral("MASTERUSER")).size(), 105);
+    CloseDatabaseConnections();
+    DropServerDatabase(server, QStringLiteral("NamaDatabase"));
+}
+
+TEST_F(MysqlRoadTest, MysqlUnreachableServerAsksForSettingsThenTakesTheRoadAgain)
+{
+    REQUIRE_TEST_SERVER(server);
+    DropServerDatabase(server, QStringLiteral("NamaDatabase"));
+    storeServer(server);
+    SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPORT"), QStringLiteral("1"));
+    RunStartup();
+    EXPECT_EQ(shell.loginShown, 0);
+    ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+    FrmServerMySQL* window = FrmServerMySQL::Instance();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->LblStatus->text().startsWith(QStringLiteral("Server MySQL tidak bisa dihubungi")));
+
+    // The operator corrects the port and gives a password, which the server
+    // account does not need but which is stored protected.
+    window->TxtServer->setText(QStringLiteral("127.0.0.1"));
+    window->TxtPort->setText(QString::number(server.port));
+    window->TxtUser->setText(QStringLiteral("root"));
+    window->TxtPassword->setText(QStringLiteral("rahasia"));
+    ASSERT_TRUE(window->SimpanPengaturan());
+    EXPECT_EQ(GetSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPORT")), QString::number(server.port));
+    const QString stored = GetSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"));
+    EXPECT_FALSE(stored.contains(QStringLiteral("rahasia")));
+    EXPECT_EQ(GetSecretSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD")), QStringLiteral("rahasia"));
+
+    // The server refuses a password for a root without one: back to the window.
+    window->TxtPassword->setText(QStringLiteral("rahasia"));
+    QTest::mouseClick(window->CmdSimpan, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.loginShown, 0);
+    ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+
+    // Cleared password: the road goes through to the sign-in.
+    SaveSecretSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"), QString());
+    QTest::mouseClick(FrmServerMySQL::Instance()->CmdSimpan, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.loginShown, 1) << LastConnectionError().toStdString();
+    EXPECT_FALSE(FrmServerMySQL::IsLoaded());
+    CloseDatabaseConnections();
+    DropServerDatabase(server, QStringLiteral("NamaDatabase"));
+}
+
+TEST_F(MysqlRoadTest, MysqlAccountWithoutTheRightToCreateTheDatabaseIsSentBack)
+{
+    REQUIRE_TEST_SERVER(server);
+    DropServerDatabase(server, QStringLiteral("NamaDatabase"));
+    {
+        QSqlDatabase root = server.rootConnection(QStringLiteral("road-root"));
+        QSqlQuery query(root);
+        query.exec(QStringLiteral("DROP USER IF EXISTS 'tamu'@'%'"));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE USER 'tamu'@'%' IDENTIFIED BY 'tamu1'")));
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("road-root"));
+    storeServer(server);
+    SaveSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLUSER"), QStringLiteral("tamu"));
+    SaveSecretSetting(QStringLiteral("KRM17"), QStringLiteral("SERVER"), QStringLiteral("MySQLPASSWORD"), QStringLiteral("tamu1"));
+    RunStartup();
+    EXPECT_EQ(shell.loginShown, 0);
+    ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+    EXPECT_TRUE(FrmServerMySQL::Instance()->LblStatus->text().startsWith(QStringLiteral("Database NamaDatabase tidak bisa dibuka")));
+    EXPECT_TRUE(FrmServerMySQL::Instance()->TxtPassword->text().isEmpty());
+}
