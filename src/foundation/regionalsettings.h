@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
 // The program reads and writes dates and numbers in its own fixed forms,
 // whatever the user's locale; these guard that nothing outside depends on it.
 
@@ -8,3 +13,12 @@ void CheckRegionalSettings();
 // Makes the program's own default locale US English. Nothing outside the
 // program is changed.
 void ForceEnglishRegionalSettings();
+
+// The locale the program works in: English (United States).
+QLocale ProgramLocale();
+
+// Turns a text such as "01 January 2010" into a date; an invalid date when it
+// does not convert. The check uses the program's own unless a test sets
+// another (an empty function puts it back).
+using DateTextParser = std::function<QDate(const QString&)>;
+void setDateTextParserForTesting(DateTextParser parser);
