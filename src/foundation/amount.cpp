@@ -202,9 +202,16 @@ QString NumberText(double value)
 
 QString FormatAmount(double value)
 {
-    // std::round takes a half away from zero; the plain text of a whole
-    // number then holds digits only.
-    const QString plain = NumberText(std::isfinite(value) ? std::round(value) : 0.0);
+    // std::round takes a half away from zero; every digit of the whole
+    // number is then shown as it is held, so a total shown equals the sum.
+    const double whole = std::isfinite(value) ? std::round(value) : 0.0;
+    if (whole == 0)
+        return QStringLiteral("0");
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+    if (error != std::errc())
+        return QStringLiteral("0");
+    const QString plain = QString::fromLatin1(buffer, qsizetype(end - buffer));
     if (plain.startsWith(QLatin1Char('-')))
         return QLatin1Char('-') + groupedInThrees(plain.mid(1));
     return groupedInThrees(plain);

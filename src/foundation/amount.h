@@ -23,7 +23,7 @@ QString NumberText(double value);
 
 // The amount as lists and reports show it: no decimals (a half rounds away
 // from zero), "," between groups of three digits, a leading "-" when
-// negative; 0 shows as "0". Digits past the 15th significant one show as 0.
+// negative; 0 shows as "0" (also for a value that is no finite number).
 QString FormatAmount(double value);
 
 // True when the text, with blanks dropped, is a plain amount: an optional

@@ -258,15 +258,19 @@ TEST(AmountDisplay, FormatAmountRoundsAndGroups)
     ExpectAmountCases();
 }
 
-TEST(AmountDisplay, FormatAmountStaysWholeForHugeValues)
+TEST(AmountDisplay, FormatAmountShowsEveryDigitOfHugeValues)
 {
+    // Past 15 digits a total still shows exactly the whole number it holds.
+    EXPECT_EQ(FormatAmount(1234567890123456789.0), QStringLiteral("1,234,567,890,123,456,768"));
+    EXPECT_EQ(FormatAmount(-9007199254740993.0), QStringLiteral("-9,007,199,254,740,992"));
     const QString huge = FormatAmount(1e300);
     EXPECT_EQ(huge.size(), 301 + 100);
-    EXPECT_TRUE(huge.startsWith(QStringLiteral("1,000,000,")));
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("1,000,000,000,000,000,052,504,")));
     EXPECT_EQ(huge.count(QLatin1Char(',')), 100);
     EXPECT_EQ(FormatAmount(-1e300), QLatin1Char('-') + huge);
     const QString largest = FormatAmount(-DBL_MAX);
-    EXPECT_TRUE(largest.startsWith(QStringLiteral("-179,769,313,486,232,000,")));
+    EXPECT_EQ(largest.size(), 1 + 309 + 102);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral("-179,769,313,486,231,570,")));
     EXPECT_FALSE(largest.contains(QLatin1Char('.')));
 }
 
