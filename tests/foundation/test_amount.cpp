@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <locale.h>
 #include <string>
 
@@ -154,6 +155,11 @@ struct LocaleCase {
     const char* name;
     LocaleLayer layer;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name << (c.layer == LocaleLayer::QtDefault ? " (Qt default locale)" : " (C library locale)");
+}
 
 std::string PrintLocaleCase(const testing::TestParamInfo<LocaleCase>& info)
 {
