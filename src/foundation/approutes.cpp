@@ -38,3 +38,9 @@ void ShowDesktop()
 {
     Run(Shell().ShowDesktop);
 }
+
+void ShowWallpaperChanger(QWidget* owner)
+{
+    if (Shell().ShowWallpaperChanger)
+        Shell().ShowWallpaperChanger(owner);
+}

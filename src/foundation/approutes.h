@@ -26,6 +26,9 @@ struct ShellRoutes {
     std::function<void(QWidget*)> ShowChild;
     // Brings the desktop child window forward.
     std::function<void()> ShowDesktop;
+    // Shows the wallpaper changer owned by the given window (the main window
+    // when nullptr), not modal.
+    std::function<void(QWidget*)> ShowWallpaperChanger;
 };
 
 ShellRoutes& Shell();
@@ -44,3 +47,4 @@ bool MainWindowEnabled();
 void ShowOwned(QWidget* window);
 void ShowChild(QWidget* window);
 void ShowDesktop();
+void ShowWallpaperChanger(QWidget* owner);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/imagelist.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
+class Ribbon;
 
 // The main window: a multiple-document frame whose client area holds the
-// child windows.
+// child windows and whose ribbon carries the commands the operator may use.
 class FrmUtama : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,7 +23,21 @@ public:
     // Loads the window and shows it maximised.
     static void ShowWindow();
 
+    Ribbon* RibbonBar;
+    ImageList ImageList1;
     QMdiArea* MdiArea;
+
+    // One ribbon command: shown when the operator holds its right (no right
+    // column: shown to everyone).
+    struct RibbonCommand {
+        const char* right;
+        const char* key;
+        const char* group;
+        QString caption;
+        int picture;
+    };
+    // The ribbon's commands in the order they are added.
+    static const QList<RibbonCommand>& RibbonCommands();
 
     // The main window's enabled state. Disabling it disables its own controls
     // and child windows only: the top-level windows it owns stay usable.
@@ -31,6 +50,11 @@ public:
     // (once) and activates it.
     QMdiSubWindow* ShowChild(QWidget* widget);
 
+    // True once a close of the main window has gone ahead.
+    bool IsClosing() const { return m_closing; }
+
+    void RibbonBar_ButtonClick(const QString& id, const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -39,5 +63,8 @@ private:
     FrmUtama();
     void Form_Load();
     void Form_Activate();
+    void BuildRibbon();
     bool m_enabled = true;
+    bool m_closing = false;
+    QList<QPointer<QWidget>> m_owned;
 };

@@ -2,6 +2,8 @@
 
 #include "foundation/approutes.h"
 #include "shell/frmlogin.h"
+#include "shell/frmmuka.h"
+#include "shell/frmrubahwallpaper.h"
 #include "shell/frmutama.h"
 
 void InstallShellRoutes()
@@ -29,5 +31,6 @@ void InstallShellRoutes()
         if (FrmUtama* main = FrmUtama::Peek())
             main->ShowChild(widget);
     };
-    routes.ShowDesktop = [] {};
+    routes.ShowDesktop = [] { FrmMuka::SetFocus(); };
+    routes.ShowWallpaperChanger = [](QWidget* owner) { FrmRubahWallpaper::ShowOwnedBy(owner); };
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <QImage>
+
+class QLabel;
+class QTimer;
+
+// The desktop: the child window behind all others in the main window, with
+// the wallpaper stretched over it and the clock at its top right. The other
+// windows hand the focus back to it.
+class FrmMuka : public Form {
+    Q_OBJECT
+public:
+    static FrmMuka* Peek(); // nullptr when not loaded
+    static bool IsLoaded();
+    static void Unload();
+    // Loads the desktop when it is not loaded and makes it the active child
+    // window of the main window, in front of the others.
+    static FrmMuka* SetFocus();
+    static FrmMuka* Show() { return SetFocus(); }
+
+    QLabel* Image1;
+    QLabel* LblLihatSekarang;
+    QTimer* TimerJam;
+
+    // Reads the wallpaper file anew; when it cannot be read as a picture the
+    // desktop keeps the picture it had.
+    void AturBackground();
+    void AturPenampilanJam();
+
+    // The picture the desktop shows (before stretching).
+    const QImage& ShownPicture() const { return m_shown; }
+    bool ShowsBuiltInPicture() const { return m_builtIn; }
+
+    // The picture shown when there is no wallpaper: the product's name on
+    // coloured panels, transparent around them.
+    static QImage BuiltInPicture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    FrmMuka();
+    void Form_Load();
+    void AturPosisi(bool withPicture);
+    void showPicture(const QImage& picture, bool builtIn);
+
+    QImage m_shown;
+    bool m_builtIn = true;
+};
