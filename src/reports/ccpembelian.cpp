@@ -13,7 +13,7 @@ SingleInstance<CcPembelian>& holder()
 
 CcPembelian* CcPembelian::Instance()
 {
-    return holder().load([] { return new CcPembelian(); }).first;
+    return LoadReportWindow(holder(), [] { return new CcPembelian(); });
 }
 
 CcPembelian* CcPembelian::Peek()
@@ -26,8 +26,18 @@ void CcPembelian::BringForward()
     ShowChild(Instance());
 }
 
-CcPembelian::CcPembelian() = default;
-
-void CcPembelian::IsiLV1()
+void CcPembelian::Unload()
 {
+    holder().unload();
+}
+
+CcPembelian::CcPembelian()
+    : UnitListWindow(UnitListKind::Purchases())
+{
+    TxtTotalHargaBeli = TotalLabel;
+}
+
+void CcPembelian::UnloadWindow()
+{
+    Unload();
 }

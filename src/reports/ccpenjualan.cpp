@@ -13,7 +13,7 @@ SingleInstance<CcPenjualan>& holder()
 
 CcPenjualan* CcPenjualan::Instance()
 {
-    return holder().load([] { return new CcPenjualan(); }).first;
+    return LoadReportWindow(holder(), [] { return new CcPenjualan(); });
 }
 
 CcPenjualan* CcPenjualan::Peek()
@@ -26,8 +26,18 @@ void CcPenjualan::BringForward()
     ShowChild(Instance());
 }
 
-CcPenjualan::CcPenjualan() = default;
-
-void CcPenjualan::IsiLV1()
+void CcPenjualan::Unload()
 {
+    holder().unload();
+}
+
+CcPenjualan::CcPenjualan()
+    : UnitListWindow(UnitListKind::Sales())
+{
+    TxtTotalHargaJual = TotalLabel;
+}
+
+void CcPenjualan::UnloadWindow()
+{
+    Unload();
 }
