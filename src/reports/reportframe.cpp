@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QTimer>
@@ -272,10 +273,24 @@ void ReportFrame::watchSubWindow()
 
 void ReportFrame::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
-    // Each time the window becomes the active child window the list shows
-    // the rows as they are then.
-    if (!(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
-        Form_Activate();
+    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
+        return;
+    QMdiSubWindow* sub = m_watchedSubWindow;
+    if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && area != m_watchedArea) {
+        m_watchedArea = area;
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active)
+                m_lastActiveChild = active;
+        });
+    }
+    // The list is refilled when the window becomes the active child window,
+    // so that it shows the rows as they are then. The main window coming
+    // back from another program or from an entry window, with this child
+    // still the active one, is no such change.
+    if (m_lastActiveChild && m_lastActiveChild == sub)
+        return;
+    m_lastActiveChild = sub;
+    Form_Activate();
 }
 
 bool ReportFrame::eventFilter(QObject* watched, QEvent* event)

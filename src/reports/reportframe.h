@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -13,6 +14,7 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
 class SqlDialect;
@@ -114,6 +116,10 @@ private:
 
     Design m_design;
     QMdiSubWindow* m_watchedSubWindow = nullptr;
+    QMdiArea* m_watchedArea = nullptr;
+    // The child window that was active last in the main window; nullptr
+    // until this window was first activated.
+    QPointer<QMdiSubWindow> m_lastActiveChild;
     bool m_loading = false;
     bool m_fillFromTyping = false;
 };
