@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -159,7 +160,12 @@ void ReportFrame::Form_Load()
     m_loading = true;
     Header();
     setBackColor(AaaaTheme::Colours(Globals::ThemeIndex).PictureTransaksi);
-    const QImage picture = RibbonLoadBackground(Globals::ThemeIndex);
+    // The ribbon's picture as wide as the screen, so that it runs from edge
+    // to edge of the maximised window.
+    int wide = 1024;
+    if (const QScreen* screen = this->screen())
+        wide = qMax(wide, screen->geometry().width());
+    const QImage picture = RibbonLoadBackground(Globals::ThemeIndex, wide);
     if (!picture.isNull())
         setPicture(picture);
     const QColor ribbon = RibbonBackColor(Globals::ThemeIndex);
