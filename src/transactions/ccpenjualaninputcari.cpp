@@ -1,0 +1,214 @@
+#include "transactions/ccpenjualaninputcari.h"
+
+#include "foundation/connection.h"
+#include "platform/fonts.h"
+#include "platform/listview.h"
+#include "platform/ownedwindow.h"
+#include "platform/pushbutton.h"
+#include "platform/singleinstance.h"
+#include "platform/theme.h"
+#include "platform/twips.h"
+#include "transactions/ccpenjualaninput.h"
+#include "transactions/entrywidgets.h"
+#include "transactions/textpool.h"
+#include "transactions/unitrow.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QSqlQuery>
+
+namespace {
+
+SingleInstance<CcPenjualanInputCari>& holder()
+{
+    static SingleInstance<CcPenjualanInputCari> instance;
+    return instance;
+}
+
+const QString Placeholder = QStringLiteral("Cari...");
+
+// The window's outer size in twips is what its layout follows; the border and
+// caption of a sizable window add this much to its client area.
+constexpr int FrameWidthTwips = 120;
+constexpr int FrameHeightTwips = 465;
+
+PushButton* pickerButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new PushButton(caption, parent);
+    button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
+    return button;
+}
+
+} // namespace
+
+CcPenjualanInputCari* CcPenjualanInputCari::Instance()
+{
+    auto [window, created] = holder().load([] { return new CcPenjualanInputCari(); });
+    if (created)
+        window->Form_Load();
+    return window;
+}
+
+CcPenjualanInputCari* CcPenjualanInputCari::Peek()
+{
+    return holder().peek();
+}
+
+void CcPenjualanInputCari::ShowWindow(QWidget* owner)
+{
+    CcPenjualanInputCari* window = Instance();
+    CentreOnScreen(window);
+    ShowOwnedWindow(window, owner);
+}
+
+void CcPenjualanInputCari::Unload()
+{
+    holder().unload();
+}
+
+CcPenjualanInputCari::CcPenjualanInputCari()
+    : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                        | Qt::WindowMaximizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("Pencarian Barang"));
+    setWindowIcon(ProgramIcon());
+    setBackColor(EntryBackColor);
+
+    LV1 = new ListView(this);
+    PlaceTwips(LV1, 120, 120, 11295, 3975);
+    TxtCari = new QLineEdit(Placeholder, this);
+    TxtCari->setFont(WinFont(QStringLiteral("MS Sans Serif"), 12));
+    TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    PlaceTwips(TxtCari, 120, 4320, 5175, 495);
+    CmdCari = pickerButton(QStringLiteral("Cari"), this);
+    PlaceTwips(CmdCari, 5520, 4320, 975, 495);
+    CmdPilih = pickerButton(QStringLiteral("Pilih"), this);
+    PlaceTwips(CmdPilih, 6600, 4320, 975, 495);
+    CmdClose = pickerButton(QStringLiteral("Close"), this);
+    PlaceTwips(CmdClose, 8040, 4320, 975, 495);
+
+    TxtCari->installEventFilter(this);
+    connect(TxtCari, &QLineEdit::returnPressed, this, &CcPenjualanInputCari::LakukanPencarian);
+    connect(CmdCari, &QPushButton::clicked, this, &CcPenjualanInputCari::CmdCari_Click);
+    connect(CmdPilih, &QPushButton::clicked, this, &CcPenjualanInputCari::Pilih);
+    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(LV1, &ListView::RowDoubleClicked, this, [this](int) { Pilih(); });
+    connect(LV1, &ListView::KeyPressed, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Pilih();
+    });
+
+    SizeTwips(this, 11640 - FrameWidthTwips, 5055 - FrameHeightTwips);
+}
+
+void CcPenjualanInputCari::Form_Load()
+{
+    Header();
+    IsiLV1();
+}
+
+void CcPenjualanInputCari::Header()
+{
+    LV1->AddColumn(QStringLiteral("NO"), 0);
+    LV1->AddColumn(QStringLiteral("NOMOR SERI"), 2000);
+    LV1->AddColumn(QStringLiteral("NAMA BARANG"), 3500);
+    LV1->AddColumn(QStringLiteral("KONDISI"), 2000);
+    LV1->AddColumn(QStringLiteral("DESKRIPSI"), 2000);
+    LV1->AddColumn(QStringLiteral("NILAI TAMBAH"), 2000);
+    LV1->AddColumn(QStringLiteral("SARAN HARGA JUAL"), 2000);
+    LV1->AddColumn(QStringLiteral("STATUS"), 2000);
+}
+
+void CcPenjualanInputCari::fill(QSqlQuery& query)
+{
+    // The list is emptied first: a refused statement leaves it empty.
+    LV1->BeginFill();
+    TextPool pool;
+    const QString saranHarga = QStringLiteral("Saran harga");
+    int number = 0;
+    while (query.isActive() && query.next()) {
+        const int row = LV1->AddRow(QString::number(++number));
+        LV1->SetCell(row, 1, TrimBlanks(query.value(0).toString()));
+        LV1->SetCell(row, 2, pool.shared(TrimBlanks(query.value(1).toString())));
+        LV1->SetCell(row, 3, pool.shared(TrimBlanks(query.value(2).toString())));
+        LV1->SetCell(row, 4, pool.shared(query.value(3).toString()));
+        LV1->SetCell(row, 5, pool.shared(query.value(4).toString()));
+        LV1->SetCell(row, 6, saranHarga);
+        LV1->SetCell(row, 7, pool.shared(query.value(5).toString()));
+    }
+    LV1->EndFill();
+}
+
+void CcPenjualanInputCari::IsiLV1()
+{
+    QSqlQuery query = SelectUnsoldUnits(DatabaseConnection());
+    fill(query);
+}
+
+void CcPenjualanInputCari::LakukanPencarian()
+{
+    QSqlQuery query = SearchUnsoldUnits(DatabaseConnection(), TxtCari->text());
+    fill(query);
+    LV1->setFocus();
+}
+
+void CcPenjualanInputCari::CmdCari_Click()
+{
+    if (TxtCari->text() == Placeholder) {
+        TxtCari->clear();
+        TxtCari->setFocus();
+        return;
+    }
+    LakukanPencarian();
+}
+
+void CcPenjualanInputCari::Pilih()
+{
+    CcPenjualanInput* sale = CcPenjualanInput::Peek();
+    if (sale) {
+        sale->setEnabled(true);
+        sale->TxtNomorSeri->setText(QString());
+        const int row = LV1->SelectedRow();
+        if (row >= 0)
+            sale->TxtNomorSeri->setText(LV1->Cell(row, 1));
+    }
+    close();
+}
+
+void CcPenjualanInputCari::closeEvent(QCloseEvent* event)
+{
+    if (CcPenjualanInput* sale = CcPenjualanInput::Peek()) {
+        sale->setEnabled(true);
+        sale->activateWindow();
+    }
+    event->accept();
+    Form::closeEvent(event);
+}
+
+void CcPenjualanInputCari::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    const int w = PixelsToTwips(width()) + FrameWidthTwips;
+    const int h = PixelsToTwips(height()) + FrameHeightTwips;
+    const int listLeft = 120;
+    const int listTop = 120;
+    int listWidth = PixelsToTwips(LV1->width());
+    int listHeight = PixelsToTwips(LV1->height());
+    if (w - 500 >= 0)
+        listWidth = w - 500;
+    if (h - 1500 >= 0)
+        listHeight = h - 1500;
+    PlaceTwips(LV1, listLeft, listTop, listWidth, listHeight);
+    const int top = h - 1245;
+    for (QWidget* control : {static_cast<QWidget*>(TxtCari), static_cast<QWidget*>(CmdCari), static_cast<QWidget*>(CmdPilih)})
+        control->move(control->x(), Twips(top));
+    CmdClose->move(LV1->x() + LV1->width() - CmdClose->width(), Twips(top));
+}
+
+bool CcPenjualanInputCari::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtCari && event->type() == QEvent::FocusIn && TxtCari->text() == Placeholder)
+        TxtCari->clear();
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/form.h"
+
+class ListView;
+class PushButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The value-added cost list "VALUE ADDED + SERVICE": the units with their
+// spare-part, service and added-value costs, by condition and sale status,
+// searchable. A child window of the main window, refilled every time it
+// becomes active; a double click opens the cost entry of a unit.
+class CcVAS : public Form {
+    Q_OBJECT
+public:
+    static CcVAS* Instance(); // loads the window when it is not loaded
+    static CcVAS* Peek();     // nullptr when not loaded
+    // Loads the window when needed, makes it the active child window of the
+    // main window, and refills it.
+    static void BringForward();
+
+    QLabel* Label7;
+    QLabel* Label2;
+    QLabel* Label6;
+    QComboBox* TxtKondisiBarang;
+    QLabel* Label1;
+    QComboBox* TxtStatusTerjual;
+    PushButton* CmdRefresh;
+    ListView* LV1;
+    QLabel* TxtInfo1;
+    QLineEdit* TxtCari;
+    PushButton* CmdKeluar;
+
+    void Header();
+    void IsiLV1();
+    void LakukanPencarian();
+    void Form_Activate();
+    // Opens the cost entry of the selected unit.
+    void LV1_DblClick();
+    void CmdKeluar_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CcVAS();
+    void Form_Load();
+    void fill(class QSqlQuery& query);
+    void filterChanged();
+    void watchActivation();
+
+    int m_activations = 0;
+    int m_lastCount = 0;
+    bool m_filledByTyping = false;
+    bool m_watchingActivation = false;
+};

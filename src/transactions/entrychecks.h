@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Checks the entry windows make before a save, beside the checks of their own
+// fields. Each message is a check message: OK button, no icon, empty title.
+
+// An amount is stored as the number it starts with, while the printed note
+// shows what was typed; so only a plain amount ("1500000", "-5000",
+// "1500.5") may be saved, never "1.500.000" (which would be stored as 1.5).
+QString AmountFormatMessage(const QString& what);
+
+// A text longer than its column takes would be refused by the server or cut.
+bool FitsTextColumn(const QString& text);
+QString TooLongMessage(const QString& what, int limit);
+
+// The serial is part of the unit's key, so it may be shorter still.
+bool SerialFitsKey(const QString& serial);
+QString SerialTooLongMessage();

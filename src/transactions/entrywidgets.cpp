@@ -1,0 +1,72 @@
+#include "transactions/entrywidgets.h"
+
+#include "platform/fonts.h"
+#include "platform/theme.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+Qt::WindowFlags EntryWindowFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+QLabel* EntryCaption(const QString& text, QWidget* parent, bool italic)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = italic ? WinFont(QStringLiteral("MS Sans Serif"), 8.25) : WinFont(QStringLiteral("MS Sans Serif"), 9.75);
+    font.setItalic(italic);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
+    return label;
+}
+
+QLineEdit* EntryLineEdit(QWidget* parent, const QColor& back, bool bold)
+{
+    auto* box = new QLineEdit(parent);
+    box->setFont(WinFont(QStringLiteral("Verdana"), 12, bold));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(back.name()));
+    return box;
+}
+
+QLabel* WordsLabel(const QString& initial, QWidget* parent)
+{
+    auto* label = new QLabel(initial, parent);
+    label->setAutoFillBackground(true);
+    SetBackColor(label, AmountBackColor);
+    label->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    return label;
+}
+
+void SetWords(QLabel* label, const QString& words)
+{
+    label->setText(words);
+    label->adjustSize();
+}
+
+QComboBox* EditableCombo(const QStringList& items, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    return combo;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What the purchase, sale and cost entry windows share in their looks.
+
+inline const QColor EntryBackColor = QColor(200, 226, 255);
+inline const QColor EntryCaptionColor = QColor(0, 0, 192);
+inline const QColor AmountBackColor = QColor(255, 255, 192);
+inline const QColor PartyBackColor = QColor(238, 255, 255);
+
+// A top-level window with a fixed border, a title bar with only its close
+// box, and no taskbar entry of its own.
+Qt::WindowFlags EntryWindowFlags();
+
+// A caption right-aligned in the entry windows' dark blue.
+QLabel* EntryCaption(const QString& text, QWidget* parent, bool italic = false);
+
+// A one-line box in Verdana 12 on the colour given.
+QLineEdit* EntryLineEdit(QWidget* parent, const QColor& back, bool bold = false);
+
+// A label that shows an amount in words on the amount colour and sizes
+// itself to its text.
+QLabel* WordsLabel(const QString& initial, QWidget* parent);
+void SetWords(QLabel* label, const QString& words);
+
+// An editable drop-down box with its list; typed text is never added to it.
+QComboBox* EditableCombo(const QStringList& items, QWidget* parent);
+
+// Centres a window on the screen it will be shown on.
+void CentreOnScreen(QWidget* window);
+

@@ -1,0 +1,312 @@
+// The value-added cost list and the cost entry, driven headless.
+#include "entryfixture.h"
+
+#include "foundation/amountwords.h"
+#include "platform/listview.h"
+#include "platform/pushbutton.h"
+#include "platform/twips.h"
+#include "transactions/entrychecks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class CostList : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        openSqlite();
+    }
+
+    void threeUnits()
+    {
+        ASSERT_TRUE(insertUnit({{Tx(Col::Kode), QStringLiteral("20120306-100000-B")},
+                                {Tx(Col::NomorSeri), QStringLiteral(" B ")},
+                                {Tx(Col::NamaBarang), QStringLiteral("Beta")},
+                                {Tx(Col::KondisiBarang), QStringLiteral("BARU")},
+                                {Tx(Col::TanggalPembelian), At(2012, 3, 6)},
+                                {Tx(Col::NamaSparePart), QStringLiteral("LCD")},
+                                {Tx(Col::BiayaSparePart), QStringLiteral("150000")},
+                                {Tx(Col::StatusTerjual), QStringLiteral("belum terjual")}}));
+        ASSERT_TRUE(insertUnsold(QStringLiteral("20120305-100000-A"), QStringLiteral("A"), QStringLiteral("Alpha")));
+        ASSERT_TRUE(insertUnit({{Tx(Col::Kode), QStringLiteral("20120304-100000-C")},
+                                {Tx(Col::NomorSeri), QStringLiteral("C")},
+                                {Tx(Col::NamaBarang), QStringLiteral("Gamma")},
+                                {Tx(Col::KondisiBarang), QStringLiteral("BEKAS")},
+                                {Tx(Col::StatusTerjual), Tx(StatusSudahTerjual)}}));
+        ASSERT_TRUE(insertUnit({{Tx(Col::Kode), QStringLiteral("20120303-100000-D")},
+                                {Tx(Col::NomorSeri), QStringLiteral("D")},
+                                {Tx(Col::StatusTerjual), Tx(StatusBelumTerjual)}}));
+    }
+
+    static QStringList keys(const ListView* list)
+    {
+        QStringList all;
+        for (int row = 0; row < list->Count(); ++row)
+            all << list->Cell(row, 1);
+        return all;
+    }
+
+    CcVAS* bring()
+    {
+        CcVAS::BringForward();
+        return CcVAS::Peek();
+    }
+};
+
+TEST_F(CostList, OpensOnTheUnsoldUnitsOldestFirst)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    ASSERT_NE(list, nullptr);
+    ListView* lv = list->LV1;
+    ASSERT_EQ(lv->ColumnCount(), 17);
+    EXPECT_EQ(lv->ColumnTitle(1), QString());
+    EXPECT_TRUE(lv->isColumnHidden(1));
+    EXPECT_EQ(lv->ColumnTitle(16), QStringLiteral("Status Terjual"));
+    EXPECT_EQ(list->TxtKondisiBarang->currentText(), QStringLiteral("SEMUA"));
+    EXPECT_EQ(list->TxtStatusTerjual->currentText(), QStringLiteral("BELUM TERJUAL"));
+    EXPECT_EQ(keys(lv), (QStringList{QStringLiteral("20120305-100000-A"), QStringLiteral("20120306-100000-B")}));
+    EXPECT_EQ(lv->Cell(1, 0), QStringLiteral("2"));
+    EXPECT_EQ(lv->Cell(1, 2), QStringLiteral(" B "));
+    EXPECT_EQ(lv->Cell(1, 6), QStringLiteral("06-Mar-2012"));
+    EXPECT_EQ(lv->Cell(1, 7), QStringLiteral("LCD"));
+    EXPECT_EQ(lv->Cell(1, 8), QStringLiteral("150000"));
+    EXPECT_EQ(lv->Cell(1, 9), QString());
+    EXPECT_EQ(lv->Cell(0, 8), QString());
+    EXPECT_EQ(lv->Cell(1, 16), QStringLiteral("BELUM TERJUAL"));
+    EXPECT_EQ(lv->SelectedRow(), 0);
+    EXPECT_EQ(list->TxtCari->text(), QStringLiteral("Cari..."));
+}
+
+TEST_F(CostList, FiltersRefillOnEveryChange)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    list->TxtStatusTerjual->setEditText(QStringLiteral(" Semua "));
+    EXPECT_EQ(list->LV1->Count(), 3);
+    list->TxtKondisiBarang->setEditText(QStringLiteral("BEK"));
+    EXPECT_EQ(list->LV1->Count(), 0);
+    list->TxtKondisiBarang->setEditText(QStringLiteral("BEKAS"));
+    EXPECT_EQ(keys(list->LV1), (QStringList{QStringLiteral("20120304-100000-C"), QStringLiteral("20120305-100000-A")}));
+    list->TxtKondisiBarang->setEditText(QStringLiteral("semua"));
+    list->TxtStatusTerjual->setEditText(QStringLiteral("SUDAH TERJUAL"));
+    EXPECT_EQ(keys(list->LV1), QStringList{QStringLiteral("20120304-100000-C")});
+
+    // A row added meanwhile shows on "Refresh" or a pick from the list.
+    ASSERT_TRUE(insertUnit({{Tx(Col::Kode), QStringLiteral("20120307-100000-E")},
+                            {Tx(Col::NamaBarang), QStringLiteral("Epsilon")},
+                            {Tx(Col::StatusTerjual), Tx(StatusSudahTerjual)}}));
+    EXPECT_EQ(list->LV1->Count(), 1);
+    QCoreApplication::processEvents();
+    Q_EMIT list->TxtStatusTerjual->activated(2);
+    EXPECT_EQ(list->LV1->Count(), 2);
+    ASSERT_TRUE(insertUnit({{Tx(Col::Kode), QStringLiteral("20120308-100000-F")},
+                            {Tx(Col::NamaBarang), QStringLiteral("Phi")},
+                            {Tx(Col::StatusTerjual), Tx(StatusSudahTerjual)}}));
+    list->CmdRefresh->click();
+    EXPECT_EQ(list->LV1->Count(), 3);
+}
+
+TEST_F(CostList, SearchListsEveryStateUntilTheNextActivation)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    list->TxtCari->setFocus();
+    list->TxtCari->setText(QStringLiteral("a"));
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    // Alpha, Beta and Gamma (sold) hold an "a"; D has no name but its key does not.
+    QStringList found = keys(list->LV1);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("20120304-100000-C"), QStringLiteral("20120305-100000-A"),
+                                  QStringLiteral("20120306-100000-B")}));
+    list->TxtCari->setText(QStringLiteral("-D"));
+    Q_EMIT list->TxtCari->returnPressed();
+    EXPECT_EQ(keys(list->LV1), QStringList{QStringLiteral("20120303-100000-D")});
+    EXPECT_EQ(list->TxtStatusTerjual->currentText(), QStringLiteral("BELUM TERJUAL"));
+
+    CcVAS::BringForward();
+    EXPECT_EQ(list->LV1->Count(), 2);
+    EXPECT_EQ(list->TxtCari->text(), QStringLiteral("Cari..."));
+}
+
+TEST_F(CostList, DoubleClickOpensTheUnitsCostsAndTheSaveStoresThem)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    list->LV1->SelectRow(1);
+    mainEnabled = true;
+    list->LV1_DblClick();
+    CcVASInput* entry = CcVASInput::Peek();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ(entry->windowTitle(), QStringLiteral("Input Sparepart, Service, Value Added"));
+    EXPECT_EQ(entry->TxtKode->text(), QStringLiteral("20120306-100000-B"));
+    EXPECT_EQ(entry->TxtNomorSeri->text(), QStringLiteral("B"));
+    EXPECT_EQ(entry->TxtNamaBarang->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(entry->TxtNamaSparepart->toPlainText(), QStringLiteral("LCD"));
+    EXPECT_EQ(entry->TxtBiayaSparepart->text(), QStringLiteral("150000"));
+    EXPECT_EQ(entry->LblBiayaSparepart->text(), AmountInWords(150000.0));
+    EXPECT_EQ(entry->TxtBiayaService->text(), QString());
+    EXPECT_EQ(entry->LblBiayaService->text(), QStringLiteral("   "));
+
+    ScriptedMessageBox box;
+    QString costAtSuccess;
+    box.onShow = [&](const MessageRequest& request) {
+        if (request.icon == MsgIcon::Information)
+            costAtSuccess = stored(QStringLiteral("20120306-100000-B"), Col::BiayaService).toString();
+    };
+    entry->TxtNamaService->setPlainText(QStringLiteral("ganti\nflex"));
+    entry->TxtBiayaService->setText(QStringLiteral("1500.5"));
+    entry->TxtBiayaSparepart->setText(QString());
+    entry->TxtBiayaLainlain->setText(QStringLiteral(" 25 000 "));
+    box.answer(MsgAnswer::Yes);
+    entry->CmdSimpan_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.last().text,
+              QStringLiteral("Pencatatan sparepart, service, nilai tambah, lain-lain pada barang berhasil disimpan ! "));
+    EXPECT_EQ(costAtSuccess, QStringLiteral("1500.5"));
+    EXPECT_EQ(CcVASInput::Peek(), nullptr);
+    EXPECT_TRUE(mainEnabled);
+    const QVariantMap row = storedRow(QStringLiteral("20120306-100000-B"));
+    EXPECT_EQ(row.value(Tx(Col::NamaService)).toString(), QStringLiteral("ganti\nflex"));
+    EXPECT_EQ(row.value(Tx(Col::BiayaService)).toString(), QStringLiteral("1500.5"));
+    EXPECT_EQ(row.value(Tx(Col::BiayaSparePart)).toString(), QStringLiteral("0"));
+    EXPECT_EQ(row.value(Tx(Col::BiayaLainlain)).toString(), QStringLiteral("25000"));
+    EXPECT_EQ(row.value(Tx(Col::NamaSparePart)).toString(), QStringLiteral("LCD"));
+    EXPECT_TRUE(row.value(Tx(Col::TanggalService)).isNull());
+
+    // The list shows the saved costs at its next refill.
+    EXPECT_EQ(list->LV1->Cell(1, 11), QString());
+    CcVAS::BringForward();
+    EXPECT_EQ(list->LV1->Cell(1, 11), QStringLiteral("1500.5"));
+    EXPECT_EQ(list->LV1->Cell(1, 8), QStringLiteral("0"));
+}
+
+TEST_F(CostList, CostEntryChecksItsAmounts)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    list->LV1_DblClick();
+    CcVASInput* entry = CcVASInput::Peek();
+    ASSERT_NE(entry, nullptr);
+    for (const char* typed : {"150.000", "150,000", "abc", "1.5.0"}) {
+        ScriptedMessageBox box;
+        entry->TxtBiayaNilaiTambah->setText(QString::fromLatin1(typed));
+        entry->CmdSimpan_Click();
+        ASSERT_EQ(box.count(), 1) << typed;
+        EXPECT_EQ(box.last().text, AmountFormatMessage(QStringLiteral("Total biaya nilai tambah")));
+        EXPECT_EQ(box.last().icon, MsgIcon::None);
+        EXPECT_EQ(entry->focusWidget(), entry->TxtBiayaNilaiTambah);
+    }
+    EXPECT_TRUE(stored(QStringLiteral("20120305-100000-A"), Col::BiayaNilaiTambah).isNull());
+
+    // No to the confirmation writes nothing and keeps the window.
+    ScriptedMessageBox box;
+    entry->TxtBiayaNilaiTambah->setText(QStringLiteral("-100"));
+    box.answer(MsgAnswer::No);
+    entry->CmdSimpan_Click();
+    EXPECT_EQ(box.count(), 1);
+    EXPECT_TRUE(stored(QStringLiteral("20120305-100000-A"), Col::BiayaNilaiTambah).isNull());
+    EXPECT_NE(CcVASInput::Peek(), nullptr);
+    entry->CmdKeluar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CcVASInput::Peek(), nullptr);
+    EXPECT_TRUE(mainEnabled);
+}
+
+TEST_F(CostList, UnitDeletedMeanwhileGetsNoSuccess)
+{
+    threeUnits();
+    CcVAS* list = bring();
+    list->LV1_DblClick();
+    CcVASInput* entry = CcVASInput::Peek();
+    entry->TxtBiayaService->setText(QStringLiteral("100"));
+    QSqlQuery remove(other());
+    ASSERT_TRUE(remove.exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI")));
+
+    ScriptedMessageBox box;
+    box.answer(MsgAnswer::Yes);
+    entry->CmdSimpan_Click();
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.last().text, QStringLiteral("Data biaya tidak tersimpan: barang ini sudah tidak ada di database. "));
+    EXPECT_EQ(CcVASInput::Peek(), entry);
+    EXPECT_EQ(unitCount(), 0);
+    entry->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened on a row that is gone, the entry is empty and refuses to save.
+    list->LV1_DblClick();
+    entry = CcVASInput::Peek();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->TxtNomorSeri->text().isEmpty());
+    box.clear();
+    entry->CmdSimpan_Click();
+    EXPECT_EQ(box.texts(), QStringList{QStringLiteral("Nomor seri silakan diisi atau dipilih ! ")});
+}
+
+TEST_F(CostList, EmptyListIgnoresADoubleClickAndKeluarShowsTheDesktop)
+{
+    CcVAS* list = bring();
+    EXPECT_EQ(list->LV1->Count(), 0);
+    list->LV1_DblClick();
+    EXPECT_EQ(CcVASInput::Peek(), nullptr);
+    list->TxtKondisiBarang->setEditText(QStringLiteral("BARU"));
+    list->CmdKeluar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(desktopShown, 1);
+    EXPECT_EQ(CcVAS::Peek(), nullptr);
+    EXPECT_EQ(bring()->TxtKondisiBarang->currentText(), QStringLiteral("SEMUA"));
+}
+
+TEST_F(CostList, ActivationInTheMainWindowRefillsTheList)
+{
+    threeUnits();
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    Shell().ShowChild = [&area](QWidget* widget) {
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* candidate : area.subWindowList())
+            if (candidate->widget() == widget)
+                sub = candidate;
+        if (!sub) {
+            sub = area.addSubWindow(widget, Qt::FramelessWindowHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(widget, &QObject::destroyed, sub, [sub] { sub->close(); });
+        }
+        sub->showMaximized();
+        widget->show();
+        area.setActiveSubWindow(sub);
+    };
+    CcVAS* list = bring();
+    EXPECT_EQ(list->LV1->Count(), 2);
+
+    // Another child comes forward, then the list again.
+    auto* otherChild = new QWidget;
+    QMdiSubWindow* otherSub = area.addSubWindow(otherChild);
+    otherSub->show();
+    area.setActiveSubWindow(otherSub);
+    ASSERT_TRUE(insertUnsold(QStringLiteral("20120309-100000-E"), QStringLiteral("E"), QStringLiteral("Epsilon")));
+    list->TxtCari->setText(QStringLiteral("typed"));
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    EXPECT_EQ(list->LV1->Count(), 3);
+    EXPECT_EQ(list->TxtCari->text(), QStringLiteral("Cari..."));
+
+    // Bringing it forward refills it once.
+    ASSERT_TRUE(insertUnsold(QStringLiteral("20120310-100000-F"), QStringLiteral("F"), QStringLiteral("Phi")));
+    CcVAS::BringForward();
+    EXPECT_EQ(list->LV1->Count(), 4);
+
+    const int width = Twips(PixelsToTwips(list->width()) - 500);
+    EXPECT_EQ(list->LV1->width(), width);
+    EXPECT_EQ(list->CmdKeluar->y(), Twips(PixelsToTwips(list->height()) - 1000));
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
