@@ -159,6 +159,15 @@ const std::vector<TableDef>& ServerOnlyTables()
     return tables;
 }
 
+const std::vector<IndexDef>& SchemaIndexes()
+{
+    static const std::vector<IndexDef> indexes = {
+        {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPembelian"), QString::fromLatin1(Col::TanggalPembelian)},
+        {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPenjualan"), QString::fromLatin1(Col::TanggalPenjualan)},
+    };
+    return indexes;
+}
+
 const TableDef* FindTable(const QString& name)
 {
     for (const TableDef& table : SchemaTables())
@@ -198,6 +207,44 @@ QStringList StoredColumns(QSqlDatabase database, const QString& table)
     return names;
 }
 
+namespace {
+
+bool indexExists(QSqlDatabase& database, const IndexDef& index)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.statistics "
+                                 "WHERE table_schema = DATABASE() AND table_name = ? AND index_name = ?"));
+    query.addBindValue(index.table);
+    query.addBindValue(index.name);
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+// Indexes on columns the table holds; a table that lacks the column (an
+// older file that could not gain it) simply goes without.
+bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect)
+{
+    bool allPassed = true;
+    for (const IndexDef& index : SchemaIndexes()) {
+        if (!StoredColumns(database, index.table).contains(index.column, Qt::CaseInsensitive))
+            continue;
+        if (dialect.isMySql()) {
+            if (indexExists(database, index))
+                continue;
+            if (!exec(database, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                    .arg(dialect.quoteName(index.name), dialect.quoteName(index.table),
+                                         dialect.quoteName(index.column))))
+                allPassed = false;
+        } else if (!exec(database, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                       .arg(dialect.quoteName(index.name), dialect.quoteName(index.table),
+                                            dialect.quoteName(index.column)))) {
+            allPassed = false;
+        }
+    }
+    return allPassed;
+}
+
+} // namespace
+
 bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
 {
     if (!database.isOpen())
@@ -235,6 +282,8 @@ bool AddColumns(QSqlDatabase database)
                 allPassed = false;
         }
     }
+    if (!createIndexes(database, dialect))
+        allPassed = false;
     return allPassed;
 }
 

@@ -27,6 +27,14 @@ const std::vector<TableDef>& SchemaTables();
 const std::vector<TableDef>& ServerOnlyTables();
 const TableDef* FindTable(const QString& name);
 
+// An index that keeps the period lists and reports quick on large shops.
+struct IndexDef {
+    QString table;
+    QString name;
+    QString column;
+};
+const std::vector<IndexDef>& SchemaIndexes();
+
 // The statement that creates a table with all of its columns.
 QString CreateTableStatement(const TableDef& table, const SqlDialect& dialect);
 // The statement that appends one column to an existing table.

@@ -127,6 +127,13 @@ TEST_F(SchemaTest, EmptyFileGetsEveryTableAndASecondRunChangesNothing)
     // Only the server road keeps the single-column tables.
     EXPECT_TRUE(StoredColumns(database, QStringLiteral("uuuuuuuuu")).isEmpty());
 
+    QSqlQuery indexes(database);
+    ASSERT_TRUE(indexes.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'Idx%' ORDER BY name")));
+    QStringList names;
+    while (indexes.next())
+        names << indexes.value(0).toString();
+    EXPECT_EQ(names, (QStringList{"IdxTanggalPembelian", "IdxTanggalPenjualan"}));
+
     const QString before = schemaText(database);
     EXPECT_TRUE(CreateAccessTables());
     EXPECT_TRUE(AddMissingColumns());
@@ -226,6 +233,10 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = DATABASE()")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), columnsBefore);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(DISTINCT index_name) FROM information_schema.statistics "
+                                          "WHERE table_schema = DATABASE() AND table_name = 'TRANSAKSIJUALBELI'")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 3); // the key and the two dates
 
     query = QSqlQuery();
     CloseDatabaseConnections();

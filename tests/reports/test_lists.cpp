@@ -252,10 +252,13 @@ TEST_F(ListWindows, TotalIsTheSumOfThePriceCellsShown)
     const char* prices[] = {"1500", "1 500", "abc", "12.5", "12.5", "-0.5", "1000000000", "1000000000",
                             "1000000000"};
     int n = 0;
-    for (const char* price : prices)
-        ASSERT_TRUE(InsertUnit(db(), Bought(QStringLiteral("P%1").arg(++n), At(2012, 3, 9, 0, n),
+    for (const char* price : prices) {
+        ++n;
+        ASSERT_TRUE(InsertUnit(db(), Bought(QStringLiteral("P%1").arg(n), At(2012, 3, 9, 0, n),
                                             QString::fromLatin1(price))));
-    ASSERT_TRUE(InsertUnit(db(), Bought(QStringLiteral("P%1").arg(++n), At(2012, 3, 9, 0, n), QVariant())));
+    }
+    ++n;
+    ASSERT_TRUE(InsertUnit(db(), Bought(QStringLiteral("P%1").arg(n), At(2012, 3, 9, 0, n), QVariant())));
 
     CcPembelian* window = CcPembelian::Instance();
     window->IsiLV1();
