@@ -128,7 +128,7 @@ void CcPenjualanInputCari::fill(QSqlQuery& query)
     const QString saranHarga = QStringLiteral("Saran harga");
     int number = 0;
     while (query.isActive() && query.next()) {
-        const int row = LV1->AddRow(QString::number(++number));
+        const int row = LV1->AddRow(m_numbers.text(++number));
         LV1->SetCell(row, 1, TrimBlanks(query.value(0).toString()));
         LV1->SetCell(row, 2, pool.shared(TrimBlanks(query.value(1).toString())));
         LV1->SetCell(row, 3, pool.shared(TrimBlanks(query.value(2).toString())));

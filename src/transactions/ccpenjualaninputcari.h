@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "transactions/rownumbers.h"
 
 class ListView;
 class PushButton;
@@ -40,4 +41,6 @@ private:
     CcPenjualanInputCari();
     void Form_Load();
     void fill(class QSqlQuery& query);
+
+    RowNumbers m_numbers;
 };

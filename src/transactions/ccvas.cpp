@@ -210,7 +210,7 @@ void CcVAS::fill(QSqlQuery& query)
     TextPool pool;
     int number = 0;
     while (query.isActive() && query.next()) {
-        const int row = LV1->AddRow(QString::number(++number));
+        const int row = LV1->AddRow(m_numbers.text(++number));
         // The key and the serial are the unit's own; every other text repeats.
         LV1->SetCell(row, 1, query.value(0).toString());
         LV1->SetCell(row, 2, query.value(1).toString());

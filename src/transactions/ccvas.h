@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "transactions/rownumbers.h"
 
 class ListView;
 class PushButton;
@@ -54,6 +55,7 @@ private:
 
     int m_activations = 0;
     int m_lastCount = 0;
+    RowNumbers m_numbers;
     bool m_filledByTyping = false;
     bool m_watchingActivation = false;
 };
