@@ -216,6 +216,9 @@ void CcVAS::fill(QSqlQuery& query)
         LV1->SetCell(row, 2, query.value(1).toString());
         for (int column = 3; column <= 15; ++column) {
             const QVariant value = query.value(column - 1);
+            // A new row's cells are empty already.
+            if (value.isNull())
+                continue;
             const bool isDate = column == 6 || column == 9 || column == 12 || column == 15;
             LV1->SetCell(row, column, isDate ? pool.listDate(value) : pool.shared(value.toString()));
         }
