@@ -4,6 +4,8 @@
 #include "foundation/controlpanel.h"
 #include "foundation/globals.h"
 #include "platform/usersettings.h"
+#include "reports/eelaporanbarangbelumlaku.h"
+#include "reports/eelaporanlabarugi.h"
 #include "shell/aaabout.h"
 
 #include <QFileInfo>
@@ -38,9 +40,9 @@ const Command Commands[] = {
     // the main window staying usable
     {"katalog", nullptr},
     // profit-and-loss report: EeLaporanLabaRugi brought forward
-    {"laporanlabarugi", nullptr},
+    {"laporanlabarugi", [] { EeLaporanLabaRugi::BringForward(); }},
     // unsold-units report: EeLaporanBarangBelumLaku brought forward
-    {"laporanbarangbelumlaku", nullptr},
+    {"laporanbarangbelumlaku", [] { EeLaporanBarangBelumLaku::BringForward(); }},
     {"kalkulator", [] { StartCalculator(); }},
     // password change: FrmPassword brought forward
     {"password", nullptr},

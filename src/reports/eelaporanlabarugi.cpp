@@ -1,0 +1,233 @@
+#include "reports/eelaporanlabarugi.h"
+
+#include "foundation/amount.h"
+#include "foundation/approutes.h"
+#include "foundation/connection.h"
+#include "foundation/names.h"
+#include "foundation/sqldialect.h"
+#include "platform/listview.h"
+#include "platform/singleinstance.h"
+#include "platform/twips.h"
+#include "reports/reportrules.h"
+#include "reports/unitreport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace {
+
+SingleInstance<EeLaporanLabaRugi>& holder()
+{
+    static SingleInstance<EeLaporanLabaRugi> instance;
+    return instance;
+}
+
+const ConditionTitles Titles{
+    QStringLiteral("LAPORAN LABA/RUGI PENJUALAN"),
+    QStringLiteral("LAPORAN LABA/RUGI PENJUALAN BARANG BARU"),
+    QStringLiteral("LAPORAN LABA/RUGI PENJUALAN BARANG BEKAS"),
+    QStringLiteral("LAPORAN LABA/RUGI PENJUALAN BARANG REKONDISI"),
+};
+
+// A filled square of the colour legend with its caption in the same colour.
+void AddLegend(QWidget* parent, int y, const QColor& colour, const QString& caption)
+{
+    const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    auto* square = new QWidget(parent);
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(rgb));
+    PlaceTwips(square, 14640, y, 135, 135);
+    auto* label = new QLabel(caption, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb));
+    label->move(Twips(14880), Twips(y));
+    label->adjustSize();
+}
+
+} // namespace
+
+EeLaporanLabaRugi* EeLaporanLabaRugi::Instance()
+{
+    return LoadReportWindow(holder(), [] { return new EeLaporanLabaRugi(); });
+}
+
+EeLaporanLabaRugi* EeLaporanLabaRugi::Peek()
+{
+    return holder().peek();
+}
+
+void EeLaporanLabaRugi::BringForward()
+{
+    ShowChild(Instance());
+}
+
+void EeLaporanLabaRugi::Unload()
+{
+    holder().unload();
+}
+
+void EeLaporanLabaRugi::UnloadWindow()
+{
+    Unload();
+}
+
+EeLaporanLabaRugi::EeLaporanLabaRugi()
+    : ReportFrame(Design{QStringLiteral("LAPORAN LABA/ RUGI"), true, 4560})
+{
+    constexpr int captionX = 9960;
+    constexpr int valueX = 13320;
+    TxtTotalHargaBeli = AddTotalLine(this, QStringLiteral("Total Harga Beli"), captionX, valueX, 0,
+                                     QStringLiteral("TxtTotalHargaBeli"));
+    TxtTotalBiayaSparePart = AddTotalLine(this, QStringLiteral("Total Biaya Sparepart"), captionX, valueX, 240,
+                                          QStringLiteral("TxtTotalBiayaSparePart"));
+    TxtTotalBiayaService = AddTotalLine(this, QStringLiteral("TotalBiaya Service"), captionX, valueX, 480,
+                                        QStringLiteral("TxtTotalBiayaService"));
+    TxtTotalBiayaNilaiTambah = AddTotalLine(this, QStringLiteral("Total Biaya Nilai Tambah"), captionX, valueX,
+                                            720, QStringLiteral("TxtTotalBiayaNilaiTambah"));
+    TxtTotalBiayaLainLain = AddTotalLine(this, QStringLiteral("Total Biaya Lain-lain"), captionX, valueX, 960,
+                                         QStringLiteral("TxtTotalBiayaLainLain"));
+    TxtTotalSeluruhBiaya = AddTotalLine(this, QStringLiteral("Total Seluruh Biaya"), captionX, valueX, 1200,
+                                        QStringLiteral("TxtTotalSeluruhBiaya"));
+    TxtTotalHargaJual = AddTotalLine(this, QStringLiteral("Total Harga Jual"), captionX, valueX, 1440,
+                                     QStringLiteral("TxtTotalHargaJual"));
+    TxtTotalLaba = AddTotalLine(this, QStringLiteral("Total Laba"), captionX, valueX, 1680,
+                                QStringLiteral("TxtTotalLaba"));
+    AddPanelRule(this, captionX, 13440, 1200, QStringLiteral("(+)"), 13440, 1080);
+    AddPanelRule(this, captionX, 13440, 1680, QStringLiteral("(selisih)"), 13440, 1560);
+
+    AddLegend(this, 120, QColor(128, 128, 128), QStringLiteral("="));
+    AddLegend(this, 360, ProfitColour, QStringLiteral("Laba"));
+    AddLegend(this, 600, LossColour, QStringLiteral("Rugi"));
+}
+
+void EeLaporanLabaRugi::Header()
+{
+    const char* heads[] = {"NomorSeri",      "NamaBarang",     "KondisiBarang",   "DeskripsiBarang",
+                           "HargaBeli",      "Penjual",        "TanggalPembelian", "NamaSparePart",
+                           "BiayaSparePart", "NamaService",    "BiayaService",    "NamaNilaiTambah",
+                           "BiayaNilaiTambah", "NamaLainlain", "BiayaLainlain",   "HargaJual",
+                           "Pembeli",        "TanggalPenjualan", "StatusTerjual", "Seluruh Biaya",
+                           "Laba",           "Posisi"};
+    LV1->AddColumn(QStringLiteral("No"), 800);
+    for (const char* head : heads)
+        LV1->AddColumn(QString::fromLatin1(head), 1500);
+}
+
+ListStatement EeLaporanLabaRugi::Statement(const SqlDialect& dialect, const QDate& from, const QDate& to,
+                                           const QString& conditionText)
+{
+    // In the order of the list's cells 1 to 19, each party's three columns
+    // before their join.
+    QStringList columns = UnitReportLeadingColumns(dialect);
+    columns << dialect.quoteName(QString::fromLatin1(Col::HargaJual))
+            << dialect.quoteName(QString::fromLatin1(Col::NamaPembeli))
+            << dialect.quoteName(QString::fromLatin1(Col::AlamatPembeli))
+            << dialect.quoteName(QString::fromLatin1(Col::NomorHPPembeli))
+            << dialect.quoteName(QString::fromLatin1(Col::TanggalPenjualan))
+            << dialect.quoteName(QString::fromLatin1(Col::StatusTerjual));
+    const QString saleDay = dialect.quoteName(QString::fromLatin1(Col::TanggalPenjualan));
+
+    ListStatement statement;
+    // Both roads compare text without regard to case, so the stored
+    // "SUDAH TERJUAL" is found in whatever case it was written.
+    QString where = dialect.quoteName(QString::fromLatin1(Col::StatusTerjual)) + QStringLiteral(" = ?");
+    statement.values << QString::fromLatin1(StatusSudahTerjual);
+    where += QStringLiteral(" AND ") + PeriodConditionSql(dialect, saleDay, from, to, statement.values);
+    // The title names the condition without the blanks around it, and so
+    // does the filter: a list titled BARU shows the units stored as BARU.
+    const QString condition = ConditionFilterSql(dialect.quoteName(QString::fromLatin1(Col::KondisiBarang)),
+                                                 conditionText.trimmed(), statement.values);
+    if (!condition.isEmpty())
+        where += QStringLiteral(" AND ") + condition;
+    // The key after the day keeps the units of one day in the same order on
+    // both roads and from one print to the next.
+    statement.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, %5")
+                        .arg(columns.join(QStringLiteral(", ")),
+                             dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)), where, saleDay,
+                             dialect.quoteName(QString::fromLatin1(Col::Kode)));
+    return statement;
+}
+
+void EeLaporanLabaRugi::IsiLV1()
+{
+    QSqlDatabase database = DatabaseConnection();
+    const ListStatement statement =
+        Statement(SqlDialect::forDatabase(database), PeriodStart(), PeriodEnd(), ConditionText());
+    // The rows of the last fill go before the query runs: the memory they
+    // free is what the new rows are made of.
+    LV1->BeginFill();
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    bool ran = database.isOpen() && query.prepare(statement.sql);
+    if (ran) {
+        for (const QVariant& value : statement.values)
+            query.addBindValue(value);
+        ran = query.exec();
+    }
+
+    // Every total adds the amounts as their cells show them and is rounded
+    // once, for its label, so that it equals the sum of the column the
+    // operator reads. The profits are whole numbers already.
+    double hargaBeli = 0, sparePart = 0, service = 0, nilaiTambah = 0, lainlain = 0, seluruhBiaya = 0,
+           hargaJual = 0, laba = 0;
+    UnitReportCache cache;
+    if (ran) {
+        int number = 0;
+        while (query.next()) {
+            const int row = LV1->AddRow(QString::number(++number));
+            const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
+            QString saleText;
+            const double saleAmount = cache.amount(query.value(17), saleText);
+            LV1->SetCell(row, 16, saleText);
+            LV1->SetCell(row, 17, JoinedParty(query.value(18), query.value(19), query.value(20)));
+            LV1->SetCell(row, 18, cache.dateText(query.value(21)));
+            LV1->SetCell(row, 19, cache.text(query.value(22)));
+            const UnitProfit profit = ProfitOfUnit(saleAmount, costs.seluruhBiaya);
+            LV1->SetCell(row, 20, costs.seluruhBiayaText);
+            LV1->SetCell(row, 21, cache.profitText(profit.laba));
+            LV1->SetCell(row, 22, profit.posisi);
+            if (profit.listColour.isValid())
+                LV1->SetRowColour(row, profit.listColour);
+
+            hargaBeli += costs.hargaBeli;
+            sparePart += costs.biayaSparePart;
+            service += costs.biayaService;
+            nilaiTambah += costs.biayaNilaiTambah;
+            lainlain += costs.biayaLainlain;
+            seluruhBiaya += costs.seluruhBiaya;
+            hargaJual += saleAmount;
+            laba += double(profit.laba);
+        }
+    }
+    LV1->EndFill();
+    query.finish();
+    FocusPrintButton();
+
+    SetCaption(TxtTotalHargaBeli, FormatAmount(hargaBeli));
+    SetCaption(TxtTotalBiayaSparePart, FormatAmount(sparePart));
+    SetCaption(TxtTotalBiayaService, FormatAmount(service));
+    SetCaption(TxtTotalBiayaNilaiTambah, FormatAmount(nilaiTambah));
+    SetCaption(TxtTotalBiayaLainLain, FormatAmount(lainlain));
+    SetCaption(TxtTotalSeluruhBiaya, FormatAmount(seluruhBiaya));
+    SetCaption(TxtTotalHargaJual, FormatAmount(hargaJual));
+    SetCaption(TxtTotalLaba, FormatAmount(laba));
+    SetTitle(TitleForCondition(ConditionText(), Titles));
+}
+
+PrintedLabaRugiData EeLaporanLabaRugi::PrintedReport() const
+{
+    PrintedLabaRugiData data;
+    data.title = TxtHeader->text();
+    data.startDate = TxtTgl1->text();
+    data.endDate = TxtTgl2->text();
+    data.totals = {TxtTotalHargaBeli->text(),     TxtTotalBiayaSparePart->text(), TxtTotalBiayaService->text(),
+                   TxtTotalBiayaNilaiTambah->text(), TxtTotalBiayaLainLain->text(), TxtTotalSeluruhBiaya->text(),
+                   TxtTotalHargaJual->text(),     TxtTotalLaba->text()};
+    data.rows = PrintedLabaRugiRowsFrom(*LV1);
+    return data;
+}
+
+void EeLaporanLabaRugi::CetakLAPORAN2()
+{
+    CetakLabaRugiKePrinter(PrintedReport());
+}

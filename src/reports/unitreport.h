@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reports/unitprofit.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class ListView;
+class QLabel;
+class QSqlQuery;
+class QWidget;
+class SqlDialect;
+
+// What the profit-and-loss report and the unsold-units report share: the
+// unit's columns up to its costs, read the same way in both lists, and the
+// totals panel beside the list.
+
+// What both reports select first, quoted, in the order of the list's cells
+// 1 to 15 before the seller's join: serial, goods, condition, description,
+// purchase price, the seller's name, address and telephone, purchase date,
+// and the four costs with their names.
+QStringList UnitReportLeadingColumns(const SqlDialect& dialect);
+inline constexpr int UnitReportLeadingColumnCount = 17;
+
+// A party as the reports show it: name, address and telephone with a blank
+// between each two; a null part adds nothing while both blanks stay.
+QString JoinedParty(const QVariant& name, const QVariant& address, const QVariant& phone);
+
+// The texts and amounts of one fill that repeat from row to row (prices,
+// days, total costs), each worked out once and shared by the rows that show
+// it. Lives for one fill.
+class UnitReportCache {
+public:
+    // The amount of a stored money text, and the text for its cell, shared
+    // with every other cell of this fill that holds the same text.
+    double amount(const QVariant& stored, QString& cellText);
+    // The stored text for a cell, shared in the same way; for the columns
+    // whose values repeat (condition, status, names of goods and costs).
+    QString text(const QVariant& stored);
+    // A stored date-time as the list shows it, "dd-MMM-yyyy".
+    QString dateText(const QVariant& stored);
+    UnitCosts costs(double hargaBeli, double biayaSparePart, double biayaService, double biayaNilaiTambah,
+                    double biayaLainlain);
+    QString profitText(qint64 laba);
+
+private:
+    struct ShownSum {
+        QString text;
+        double value;
+    };
+    QHash<QString, double> m_amounts;
+    QSet<QString> m_texts;
+    QHash<QString, QString> m_dates;
+    QHash<double, ShownSum> m_sums;
+    QHash<qint64, QString> m_profits;
+};
+
+// Fills cells 1 to 15 of a list row from the query's fields 0 to 16 (as
+// UnitReportLeadingColumns orders them) and returns the unit's costs. A null
+// leaves its cell empty.
+UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache);
+
+// One line of a totals panel: a blue caption at captionX and the value label
+// at valueX, both at y (twips). The value label shows a single blank until
+// the first fill.
+QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int valueX, int y,
+                     const QString& valueName);
+// A blue line from x1 to x2 at y, with its mark (such as "(+)") at the given
+// place: it closes the lines of the panel above it.
+void AddPanelRule(QWidget* parent, int x1, int x2, int y, const QString& mark, int markX, int markY);
