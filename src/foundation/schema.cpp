@@ -164,6 +164,9 @@ const std::vector<IndexDef>& SchemaIndexes()
     static const std::vector<IndexDef> indexes = {
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPembelian"), QString::fromLatin1(Col::TanggalPembelian)},
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPenjualan"), QString::fromLatin1(Col::TanggalPenjualan)},
+        // Serials are looked up trimmed and without regard to case.
+        {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxNomorSeri"), QString::fromLatin1(Col::NomorSeri),
+         QStringLiteral("UPPER(TRIM(%1))")},
     };
     return indexes;
 }
@@ -227,16 +230,17 @@ bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect)
     for (const IndexDef& index : SchemaIndexes()) {
         if (!StoredColumns(database, index.table).contains(index.column, Qt::CaseInsensitive))
             continue;
+        const QString indexed = index.expression.isEmpty()
+                                    ? dialect.quoteName(index.column)
+                                    : index.expression.arg(dialect.quoteName(index.column));
         if (dialect.isMySql()) {
-            if (indexExists(database, index))
+            if (!index.expression.isEmpty() || indexExists(database, index))
                 continue;
             if (!exec(database, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                                    .arg(dialect.quoteName(index.name), dialect.quoteName(index.table),
-                                         dialect.quoteName(index.column))))
+                                    .arg(dialect.quoteName(index.name), dialect.quoteName(index.table), indexed)))
                 allPassed = false;
         } else if (!exec(database, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                       .arg(dialect.quoteName(index.name), dialect.quoteName(index.table),
-                                            dialect.quoteName(index.column)))) {
+                                       .arg(dialect.quoteName(index.name), dialect.quoteName(index.table), indexed))) {
             allPassed = false;
         }
     }

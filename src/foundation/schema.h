@@ -32,6 +32,10 @@ struct IndexDef {
     QString table;
     QString name;
     QString column;
+    // On the embedded road: an expression of the column to index instead of
+    // the column itself (%1 stands for the quoted column); the server road
+    // indexes no expressions and skips such an index.
+    QString expression;
 };
 const std::vector<IndexDef>& SchemaIndexes();
 

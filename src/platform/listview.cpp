@@ -7,7 +7,7 @@
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const
@@ -17,19 +17,18 @@ int ListModel::columnCount(const QModelIndex& parent) const
 
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    if (!index.isValid() || index.row() >= m_rowCount || size_t(index.column()) >= m_stride)
         return {};
-    const Row& row = m_rows[size_t(index.row())];
-    const size_t column = size_t(index.column());
+    const size_t cell = at(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return column < row.cells.size() ? row.cells[column] : QString();
+        return m_cells[cell];
     case Qt::ForegroundRole:
-        if (column < row.colours.size() && row.colours[column].isValid())
-            return row.colours[column];
+        if (cell < m_colours.size() && m_colours[cell].isValid())
+            return m_colours[cell];
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(m_columns[column].alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(m_columns[size_t(index.column())].alignment | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -46,23 +45,41 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+void ListModel::restride(size_t stride)
+{
+    if (stride <= m_stride)
+        return;
+    std::vector<QString> cells(size_t(m_rowCount) * stride);
+    std::vector<QColor> colours(m_colours.empty() ? 0 : cells.size());
+    for (int row = 0; row < m_rowCount; ++row)
+        for (size_t column = 0; column < m_stride; ++column) {
+            cells[size_t(row) * stride + column] = std::move(m_cells[at(row, int(column))]);
+            if (!colours.empty())
+                colours[size_t(row) * stride + column] = m_colours[at(row, int(column))];
+        }
+    m_cells = std::move(cells);
+    m_colours = std::move(colours);
+    m_stride = stride;
+}
+
 void ListModel::addColumn(const Column& column)
 {
-    const int at = int(m_columns.size());
-    beginInsertColumns(QModelIndex(), at, at);
+    const int position = int(m_columns.size());
+    beginInsertColumns(QModelIndex(), position, position);
     m_columns.push_back(column);
+    restride(m_columns.size());
     endInsertColumns();
 }
 
 void ListModel::clear()
 {
-    if (m_filling) {
-        m_rows.clear();
-        return;
-    }
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
+    if (!m_filling)
+        beginResetModel();
+    m_cells.clear();
+    m_colours.clear();
+    m_rowCount = 0;
+    if (!m_filling)
+        endResetModel();
 }
 
 void ListModel::beginFill()
@@ -83,73 +100,71 @@ void ListModel::endFill()
 
 void ListModel::reserve(int rows)
 {
-    m_rows.reserve(size_t(qMax(0, rows)));
+    m_cells.reserve(size_t(qMax(0, rows)) * m_stride);
 }
 
 int ListModel::addRow(const QString& text)
 {
-    const int at = int(m_rows.size());
-    Row row;
-    row.cells.resize(qMax<size_t>(1, m_columns.size()));
-    row.cells[0] = text;
-    if (m_filling) {
-        m_rows.push_back(std::move(row));
-    } else {
-        beginInsertRows(QModelIndex(), at, at);
-        m_rows.push_back(std::move(row));
+    const int row = m_rowCount;
+    if (!m_filling)
+        beginInsertRows(QModelIndex(), row, row);
+    m_cells.resize(m_cells.size() + m_stride);
+    if (!m_colours.empty())
+        m_colours.resize(m_cells.size());
+    m_cells[at(row, 0)] = text;
+    ++m_rowCount;
+    if (!m_filling)
         endInsertRows();
-    }
-    return at;
+    return row;
 }
 
 void ListModel::setCell(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= int(m_rows.size()) || column < 0)
+    if (row < 0 || row >= m_rowCount || column < 0)
         return;
-    Row& target = m_rows[size_t(row)];
-    if (size_t(column) >= target.cells.size())
-        target.cells.resize(size_t(column) + 1);
-    target.cells[size_t(column)] = text;
-    if (!m_filling)
+    restride(size_t(column) + 1);
+    m_cells[at(row, column)] = text;
+    if (!m_filling && column < int(m_columns.size()))
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
 QString ListModel::cell(int row, int column) const
 {
-    if (row < 0 || row >= int(m_rows.size()) || column < 0)
+    if (row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_stride)
         return QString();
-    const Row& source = m_rows[size_t(row)];
-    return size_t(column) < source.cells.size() ? source.cells[size_t(column)] : QString();
+    return m_cells[at(row, column)];
 }
 
 void ListModel::setCellColour(int row, int column, const QColor& colour)
 {
-    if (row < 0 || row >= int(m_rows.size()) || column < 0)
+    if (row < 0 || row >= m_rowCount || column < 0)
         return;
-    Row& target = m_rows[size_t(row)];
-    if (size_t(column) >= target.colours.size())
-        target.colours.resize(qMax(size_t(column) + 1, m_columns.size()));
-    target.colours[size_t(column)] = colour;
-    if (!m_filling)
+    restride(size_t(column) + 1);
+    if (m_colours.empty())
+        m_colours.resize(m_cells.size());
+    m_colours[at(row, column)] = colour;
+    if (!m_filling && column < int(m_columns.size()))
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::ForegroundRole});
 }
 
 void ListModel::setRowColour(int row, const QColor& colour)
 {
-    if (row < 0 || row >= int(m_rows.size()))
+    if (row < 0 || row >= m_rowCount)
         return;
-    Row& target = m_rows[size_t(row)];
-    target.colours.assign(qMax<size_t>(1, m_columns.size()), colour);
-    if (!m_filling)
+    if (m_colours.empty())
+        m_colours.resize(m_cells.size());
+    for (size_t column = 0; column < m_stride; ++column)
+        m_colours[at(row, int(column))] = colour;
+    if (!m_filling && !m_columns.empty())
         Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), {Qt::ForegroundRole});
 }
 
 QColor ListModel::cellColour(int row, int column) const
 {
-    if (row < 0 || row >= int(m_rows.size()) || column < 0)
+    if (row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_stride)
         return QColor();
-    const Row& source = m_rows[size_t(row)];
-    return size_t(column) < source.colours.size() ? source.colours[size_t(column)] : QColor();
+    const size_t cell = at(row, column);
+    return cell < m_colours.size() ? m_colours[cell] : QColor();
 }
 
 ListView::ListView(QWidget* parent)

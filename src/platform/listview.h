@@ -41,15 +41,19 @@ public:
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
     QColor cellColour(int row, int column) const;
-    int count() const { return int(m_rows.size()); }
+    int count() const { return m_rowCount; }
 
 private:
-    struct Row {
-        std::vector<QString> cells;
-        std::vector<QColor> colours; // empty: every cell in the default colour
-    };
+    // Cells live in one flat array, row after row, m_stride cells a row: a
+    // fill of many rows allocates once instead of once per row.
+    void restride(size_t stride);
+    size_t at(int row, int column) const { return size_t(row) * m_stride + size_t(column); }
+
     std::vector<Column> m_columns;
-    std::vector<Row> m_rows;
+    std::vector<QString> m_cells;
+    std::vector<QColor> m_colours; // empty until a colour is set, then as m_cells
+    size_t m_stride = 1;
+    int m_rowCount = 0;
     bool m_filling = false;
 };
 

@@ -132,7 +132,15 @@ TEST_F(SchemaTest, EmptyFileGetsEveryTableAndASecondRunChangesNothing)
     QStringList names;
     while (indexes.next())
         names << indexes.value(0).toString();
-    EXPECT_EQ(names, (QStringList{"IdxTanggalPembelian", "IdxTanggalPenjualan"}));
+    EXPECT_EQ(names, (QStringList{"IdxNomorSeri", "IdxTanggalPembelian", "IdxTanggalPenjualan"}));
+
+    // The serial lookup of the entry windows finds its rows through the index.
+    ASSERT_TRUE(indexes.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT Kode FROM TRANSAKSIJUALBELI "
+                                            "WHERE UPPER(TRIM(NomorSeri)) = UPPER('x')")));
+    QString plan;
+    while (indexes.next())
+        plan += indexes.value(3).toString();
+    EXPECT_TRUE(plan.contains(QStringLiteral("IdxNomorSeri"))) << plan.toStdString();
 
     const QString before = schemaText(database);
     EXPECT_TRUE(CreateAccessTables());

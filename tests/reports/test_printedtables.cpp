@@ -339,9 +339,10 @@ TEST(ReportPrinting, DetailReportPassesRepeatTheHeadInTheFlow)
             blockColours.append(text.colour);
     EXPECT_EQ(blockColours, (QList<QColor>{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0)}));
     // The second head comes in the colour of the block before it.
-    for (const RecordingCanvas::Text& text : canvas.texts())
+    for (const RecordingCanvas::Text& text : canvas.texts()) {
         if (text.text == QStringLiteral("TOTAL") && text.line > 20)
             EXPECT_EQ(text.colour, QColor(0, 0, 255));
+    }
 }
 
 TEST(PrintedTables, EndToEndOnPdf)
