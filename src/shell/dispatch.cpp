@@ -4,9 +4,14 @@
 #include "foundation/controlpanel.h"
 #include "foundation/globals.h"
 #include "platform/usersettings.h"
+#include "reports/ccpembelian.h"
+#include "reports/ccpenjualan.h"
 #include "reports/eelaporanbarangbelumlaku.h"
 #include "reports/eelaporanlabarugi.h"
 #include "shell/aaabout.h"
+#include "transactions/ccpembelianinput.h"
+#include "transactions/ccpenjualaninput.h"
+#include "transactions/ccvas.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,14 +33,20 @@ const Command Commands[] = {
     {"barang", nullptr},
     // contacts list: AaDokter brought forward
     {"dokter", nullptr},
-    // purchase list CcPembelian brought forward, then the purchase entry
-    // CcPembelianInput over the disabled main window
-    {"pembelian", nullptr},
-    // sale list CcPenjualan brought forward, then the sale entry
-    // CcPenjualanInput over the disabled main window
-    {"penjualan", nullptr},
-    // units with their value-added costs: CcVAS brought forward
-    {"vas", nullptr},
+    // the purchase list comes forward, the purchase entry over the disabled main window
+    {"pembelian", [] {
+         CcPembelian::BringForward();
+         CcPembelianInput::ShowWindow();
+         SetMainWindowEnabled(false);
+     }},
+    // the sale list comes forward, the sale entry over the disabled main window
+    {"penjualan", [] {
+         CcPenjualan::BringForward();
+         CcPenjualanInput::ShowWindow();
+         SetMainWindowEnabled(false);
+     }},
+    // units with their value-added costs
+    {"vas", [] { CcVAS::BringForward(); }},
     // price catalogue FrmKatalog, a top-level window of its own (no owner),
     // the main window staying usable
     {"katalog", nullptr},

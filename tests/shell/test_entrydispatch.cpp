@@ -1,0 +1,84 @@
+#include "shellfixture.h"
+
+#include "foundation/approutes.h"
+#include "platform/ribbon.h"
+#include "reports/ccpembelian.h"
+#include "reports/ccpenjualan.h"
+#include "shell/frmutama.h"
+#include "transactions/ccpembelianinput.h"
+#include "transactions/ccpenjualaninput.h"
+#include "transactions/ccvas.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class EntryDispatchTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        if (CcPembelianInput::Peek())
+            CcPembelianInput::Peek()->close();
+        if (CcPenjualanInput::Peek())
+            CcPenjualanInput::Peek()->close();
+        settle();
+        ShellTest::TearDown();
+    }
+};
+
+QWidget* activeChild(FrmUtama* main)
+{
+    QMdiSubWindow* active = main->MdiArea->activeSubWindow();
+    return active ? active->widget() : nullptr;
+}
+
+} // namespace
+
+TEST_F(EntryDispatchTest, EntryKeysBringTheirListForwardAndTheEntryOverTheDisabledMainWindow)
+{
+    FrmUtama* main = openMainWindow();
+    struct Road {
+        QString key;
+        std::function<QWidget*()> list;
+        std::function<QWidget*()> entry;
+    };
+    const Road roads[] = {
+        {"pembelian", [] { return CcPembelian::Peek(); }, [] { return CcPembelianInput::Peek(); }},
+        {"penjualan", [] { return CcPenjualan::Peek(); }, [] { return CcPenjualanInput::Peek(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.key.toStdString());
+        ASSERT_TRUE(main->RibbonBar->Click(road.key));
+        settle();
+        ASSERT_NE(road.list(), nullptr);
+        EXPECT_EQ(activeChild(main), road.list());
+        ASSERT_NE(road.entry(), nullptr);
+        EXPECT_TRUE(road.entry()->isVisible());
+        EXPECT_TRUE(road.entry()->isWindow());
+        EXPECT_FALSE(MainWindowEnabled());
+        // Closing the entry, by its close box, gives the main window back.
+        road.entry()->close();
+        settle();
+        EXPECT_TRUE(MainWindowEnabled());
+        EXPECT_EQ(road.entry(), nullptr);
+        // The list stays open behind.
+        EXPECT_NE(road.list(), nullptr);
+    }
+
+    // The purchase key again with its list open: that list comes to the front.
+    ASSERT_TRUE(main->RibbonBar->Click(QStringLiteral("pembelian")));
+    settle();
+    EXPECT_EQ(activeChild(main), CcPembelian::Peek());
+    EXPECT_FALSE(MainWindowEnabled());
+}
+
+TEST_F(EntryDispatchTest, VasKeyBringsTheCostListForwardAndLeavesTheMainWindowEnabled)
+{
+    FrmUtama* main = openMainWindow();
+    ASSERT_TRUE(main->RibbonBar->Click(QStringLiteral("vas")));
+    settle();
+    ASSERT_NE(CcVAS::Peek(), nullptr);
+    EXPECT_EQ(activeChild(main), CcVAS::Peek());
+    EXPECT_TRUE(MainWindowEnabled());
+}
