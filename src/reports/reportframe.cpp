@@ -183,6 +183,9 @@ void ReportFrame::Form_Load()
         const QSignalBlocker block2(TxtTanggal2);
         TxtTanggal1->setDate(Today());
         TxtTanggal2->setDate(Today());
+        // The date texts go on the printed page: they hold the days from the
+        // start, not only after the first tick.
+        Timer1_Timer();
         Timer1->start();
     }
     m_loading = false;

@@ -4,7 +4,9 @@
 #include "platform/printcanvas.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
+#include "platform/clock.h"
 #include "reports/ccpembelian.h"
+#include "reports/reportrules.h"
 #include "reports/ccpenjualan.h"
 
 #include <QApplication>
@@ -104,8 +106,9 @@ TEST_F(ListWindows, FirstOpeningShowsTodayForEveryConditionFilledByTheActivation
     EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("1,500"));
     EXPECT_EQ(window->Label5->text(), QStringLiteral("TOTAL HARGA BELI :"));
 
-    // The date texts for printing follow the pickers within a tick.
-    EXPECT_EQ(window->TxtTgl1->text(), QStringLiteral("Text1"));
+    // The date texts for printing hold today from the start and follow the
+    // pickers within a tick.
+    EXPECT_EQ(window->TxtTgl1->text(), LongDateText(Today()));
     SetPeriod(window, QDate(2010, 6, 4), QDate(2012, 3, 9));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->TxtTgl1->text() == QStringLiteral("04 June 2010"); }, 1000));
     EXPECT_EQ(window->TxtTgl2->text(), QStringLiteral("09 March 2012"));

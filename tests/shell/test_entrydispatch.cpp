@@ -4,6 +4,8 @@
 #include "platform/ribbon.h"
 #include "reports/ccpembelian.h"
 #include "reports/ccpenjualan.h"
+#include "reports/eelaporanbarangbelumlaku.h"
+#include "reports/eelaporanlabarugi.h"
 #include "shell/frmutama.h"
 #include "transactions/ccpembelianinput.h"
 #include "transactions/ccpenjualaninput.h"
@@ -80,5 +82,19 @@ TEST_F(EntryDispatchTest, VasKeyBringsTheCostListForwardAndLeavesTheMainWindowEn
     settle();
     ASSERT_NE(CcVAS::Peek(), nullptr);
     EXPECT_EQ(activeChild(main), CcVAS::Peek());
+    EXPECT_TRUE(MainWindowEnabled());
+}
+
+TEST_F(EntryDispatchTest, ReportKeysBringTheirReportsForward)
+{
+    FrmUtama* main = openMainWindow();
+    ASSERT_TRUE(main->RibbonBar->Click(QStringLiteral("laporanlabarugi")));
+    settle();
+    ASSERT_NE(EeLaporanLabaRugi::Peek(), nullptr);
+    EXPECT_EQ(activeChild(main), EeLaporanLabaRugi::Peek());
+    ASSERT_TRUE(main->RibbonBar->Click(QStringLiteral("laporanbarangbelumlaku")));
+    settle();
+    ASSERT_NE(EeLaporanBarangBelumLaku::Peek(), nullptr);
+    EXPECT_EQ(activeChild(main), EeLaporanBarangBelumLaku::Peek());
     EXPECT_TRUE(MainWindowEnabled());
 }
