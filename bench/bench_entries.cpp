@@ -6,9 +6,7 @@
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
-#include "foundation/globals.h"
 #include "foundation/names.h"
-#include "foundation/schema.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
 #include "transactions/ccpenjualaninputcari.h"
@@ -18,14 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -34,72 +27,46 @@ QString name(const char* constant)
     return QString::fromLatin1(constant);
 }
 
-// One database file per size, made once for the whole run. Every tenth unit
-// is sold; every third has costs.
-class GeneratedDatabase {
-public:
-    static void Use(int rows)
-    {
-        static QTemporaryDir folder;
-        static std::map<int, QString> files;
-        auto found = files.find(rows);
-        if (found == files.end()) {
-            const QString path = QDir(folder.path()).filePath(QStringLiteral("entries-%1.db").arg(rows));
-            QFile(path).open(QIODevice::WriteOnly);
-            Point(path);
-            Fill(rows);
-            found = files.emplace(rows, path).first;
-        }
-        Point(found->second);
-    }
+// The key of generated row `row`.
+QString Key(int row)
+{
+    return QStringLiteral("20120101-000000-%1").arg(row, 15, 10, QLatin1Char('0'));
+}
 
-    static QString Key(int row) { return QStringLiteral("20120101-000000-%1").arg(row, 15, 10, QLatin1Char('0')); }
+// Every tenth unit is sold; every third has costs.
+void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int row)
+{
+    const char* conditions[] = {"BARU", "BEKAS", "REKONDISI"};
+    const QVariant null(QMetaType::fromType<QString>());
+    const bool costs = row % 3 == 0;
+    insert.addBindValue(Key(row));
+    insert.addBindValue(QStringLiteral("%1").arg(row, 15, 10, QLatin1Char('0')));
+    insert.addBindValue(QStringLiteral("Telepon genggam model %1").arg(row % 500));
+    insert.addBindValue(QString::fromLatin1(conditions[row % 3]));
+    insert.addBindValue(QStringLiteral("Dus lengkap, charger, garansi %1 bulan").arg(row % 12));
+    insert.addBindValue(QString::number(500000 + (row % 1000) * 1000));
+    insert.addBindValue(QStringLiteral("Penjual %1").arg(row % 300));
+    insert.addBindValue(QStringLiteral("Jl. Merdeka No. %1").arg(row % 200));
+    insert.addBindValue(QStringLiteral("0812%1").arg(row, 8, 10, QLatin1Char('0')));
+    insert.addBindValue(dialect.dateValue(QDate(2011, 1, 1).addDays(row % 1000)));
+    insert.addBindValue(costs ? QVariant(QStringLiteral("LCD")) : null);
+    insert.addBindValue(costs ? QVariant(QStringLiteral("150000")) : null);
+    insert.addBindValue(costs ? QVariant(QStringLiteral("Servis mesin")) : null);
+    insert.addBindValue(costs ? QVariant(QStringLiteral("50000")) : null);
+    insert.addBindValue(costs ? QVariant(QStringLiteral("Casing")) : null);
+    insert.addBindValue(costs ? QVariant(QStringLiteral("25000")) : null);
+    insert.addBindValue(name(row % 10 == 9 ? StatusSudahTerjual : StatusBelumTerjual));
+}
 
-private:
-    static void Point(const QString& path)
-    {
-        Globals::DatabaseType = QStringLiteral("access");
-        Globals::AccessDatabasePath = path;
-        ConnectDatabase();
-    }
-
-    static void Fill(int rows)
-    {
-        QSqlDatabase database = DatabaseConnection();
-        CreateTables(database, false);
-        const SqlDialect dialect = SqlDialect::forDatabase(database);
-        const char* conditions[] = {"BARU", "BEKAS", "REKONDISI"};
-        database.transaction();
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI (Kode, NomorSeri, NamaBarang, KondisiBarang, "
-                                      "DeskripsiBarang, HargaBeli, NamaPenjual, AlamatPenjual, NomorHPPenjual, "
-                                      "TanggalPembelian, NamaSparePart, BiayaSparePart, NamaService, BiayaService, "
-                                      "NamaNilaiTambah, BiayaNilaiTambah, StatusTerjual) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int row = 0; row < rows; ++row) {
-            const bool costs = row % 3 == 0;
-            insert.addBindValue(Key(row));
-            insert.addBindValue(QStringLiteral("%1").arg(row, 15, 10, QLatin1Char('0')));
-            insert.addBindValue(QStringLiteral("Telepon genggam model %1").arg(row % 500));
-            insert.addBindValue(QString::fromLatin1(conditions[row % 3]));
-            insert.addBindValue(QStringLiteral("Dus lengkap, charger, garansi %1 bulan").arg(row % 12));
-            insert.addBindValue(QString::number(500000 + (row % 1000) * 1000));
-            insert.addBindValue(QStringLiteral("Penjual %1").arg(row % 300));
-            insert.addBindValue(QStringLiteral("Jl. Merdeka No. %1").arg(row % 200));
-            insert.addBindValue(QStringLiteral("0812%1").arg(row, 8, 10, QLatin1Char('0')));
-            insert.addBindValue(dialect.dateValue(QDate(2011, 1, 1).addDays(row % 1000)));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("LCD")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("150000")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("Servis mesin")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("50000")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("Casing")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(costs ? QVariant(QStringLiteral("25000")) : QVariant(QMetaType::fromType<QString>()));
-            insert.addBindValue(name(row % 10 == 9 ? StatusSudahTerjual : StatusBelumTerjual));
-            insert.exec();
-        }
-        database.commit();
-    }
-};
+void UseUnits(int rows)
+{
+    UseGeneratedDatabase(rows,
+                         {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
+                          Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
+                          Col::TanggalPembelian, Col::NamaSparePart, Col::BiayaSparePart, Col::NamaService,
+                          Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah, Col::StatusTerjual},
+                         BindUnit);
+}
 
 int UnsoldRows(int rows)
 {
@@ -113,69 +80,60 @@ CcVAS* CostListWindow()
     window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
     window->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
     window->resize(1200, 800);
-    window->show();
     return window;
 }
 
 void CcVAS_IsiLV1(benchmark::State& state)
 {
-    GeneratedDatabase::Use(int(state.range(0)));
+    UseUnits(int(state.range(0)));
     CcVAS* window = CostListWindow();
-    for (auto _ : state)
-        window->IsiLV1();
-    if (window->LV1->Count() != state.range(0))
-        state.SkipWithError("the list does not hold every row");
+    TimeListFill(state, window, state.range(0), "the list does not hold every row");
     window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
+}
+
+// The query a list runs, every value of every row read as text.
+template <class Select>
+void TimeBareList(benchmark::State& state, int columns, Select select, qint64 expectedRows, const char* shortfall)
+{
+    qint64 rows = 0;
+    for (auto _ : state) {
+        QSqlQuery query = select();
+        rows = 0;
+        while (query.next()) {
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(query.value(column).toString());
+            ++rows;
+        }
+    }
+    if (rows != expectedRows)
+        state.SkipWithError(shortfall);
 }
 
 void CostList_BareQuery(benchmark::State& state)
 {
-    GeneratedDatabase::Use(int(state.range(0)));
-    const int columns = int(CostListColumns().size());
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery query = SelectCostList(DatabaseConnection(), QStringLiteral("SEMUA"), QStringLiteral("SEMUA"));
-        rows = 0;
-        while (query.next()) {
-            for (int column = 0; column < columns; ++column)
-                benchmark::DoNotOptimize(query.value(column).toString());
-            ++rows;
-        }
-    }
-    if (rows != state.range(0))
-        state.SkipWithError("the query does not return every row");
+    UseUnits(int(state.range(0)));
+    TimeBareList(
+        state, int(CostListColumns().size()),
+        [] { return SelectCostList(DatabaseConnection(), QStringLiteral("SEMUA"), QStringLiteral("SEMUA")); },
+        state.range(0), "the query does not return every row");
 }
 
 void Picker_IsiLV1(benchmark::State& state)
 {
-    GeneratedDatabase::Use(int(state.range(0)));
-    CcPenjualanInputCari* window = CcPenjualanInputCari::Instance();
-    window->show();
-    for (auto _ : state)
-        window->IsiLV1();
-    if (window->LV1->Count() != UnsoldRows(int(state.range(0))))
-        state.SkipWithError("the list does not hold every unsold row");
+    UseUnits(int(state.range(0)));
+    TimeListFill(state, CcPenjualanInputCari::Instance(), UnsoldRows(int(state.range(0))),
+                 "the list does not hold every unsold row");
     CcPenjualanInputCari::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
 }
 
 void Picker_BareQuery(benchmark::State& state)
 {
-    GeneratedDatabase::Use(int(state.range(0)));
-    const int columns = int(PickerColumns().size());
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery query = SelectUnsoldUnits(DatabaseConnection());
-        rows = 0;
-        while (query.next()) {
-            for (int column = 0; column < columns; ++column)
-                benchmark::DoNotOptimize(query.value(column).toString());
-            ++rows;
-        }
-    }
-    if (rows != UnsoldRows(int(state.range(0))))
-        state.SkipWithError("the query does not return every unsold row");
+    UseUnits(int(state.range(0)));
+    TimeBareList(
+        state, int(PickerColumns().size()), [] { return SelectUnsoldUnits(DatabaseConnection()); },
+        UnsoldRows(int(state.range(0))), "the query does not return every unsold row");
 }
 
 // The saves run on the database of 10,000 units.
@@ -183,7 +141,7 @@ constexpr int SaveDatabaseRows = 10000;
 
 void Purchase_Save(benchmark::State& state)
 {
-    GeneratedDatabase::Use(SaveDatabaseRows);
+    UseUnits(SaveDatabaseRows);
     // Every run of the benchmark goes on where the last left off: a key is
     // never made twice.
     static QDateTime moment(QDate(2013, 1, 1), QTime(8, 0));
@@ -205,7 +163,7 @@ void Purchase_Save(benchmark::State& state)
 
 void Purchase_BareInsert(benchmark::State& state)
 {
-    GeneratedDatabase::Use(SaveDatabaseRows);
+    UseUnits(SaveDatabaseRows);
     QSqlDatabase database = DatabaseConnection();
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     static int serial = 0;
@@ -236,7 +194,7 @@ void Purchase_BareInsert(benchmark::State& state)
 // for orientation: it reads the whole table once.
 void Purchase_EarlierLookup(benchmark::State& state)
 {
-    GeneratedDatabase::Use(SaveDatabaseRows);
+    UseUnits(SaveDatabaseRows);
     for (auto _ : state)
         benchmark::DoNotOptimize(EarlierPurchases(DatabaseConnection(), QStringLiteral("000000000004242")));
 }
@@ -253,8 +211,8 @@ void Unsell(const QString& kode)
 
 void Sale_Save(benchmark::State& state)
 {
-    GeneratedDatabase::Use(SaveDatabaseRows);
-    const QString kode = GeneratedDatabase::Key(4242);
+    UseUnits(SaveDatabaseRows);
+    const QString kode = Key(4242);
     Unsell(kode);
     const SaleEntry entry{.hargaJual = QStringLiteral("1750000"),
                           .namaPembeli = QStringLiteral("Tono"),
@@ -271,10 +229,10 @@ void Sale_Save(benchmark::State& state)
 
 void Sale_BareUpdate(benchmark::State& state)
 {
-    GeneratedDatabase::Use(SaveDatabaseRows);
+    UseUnits(SaveDatabaseRows);
     QSqlDatabase database = DatabaseConnection();
     const SqlDialect dialect = SqlDialect::forDatabase(database);
-    const QString kode = GeneratedDatabase::Key(4242);
+    const QString kode = Key(4242);
     Unsell(kode);
     for (auto _ : state) {
         database.transaction();
@@ -298,71 +256,24 @@ void Sale_BareUpdate(benchmark::State& state)
     }
 }
 
-BENCHMARK(CcVAS_IsiLV1)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(CostList_BareQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Picker_IsiLV1)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Picker_BareQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(CcVAS_IsiLV1)->Apply(OverListSizes);
+BENCHMARK(CostList_BareQuery)->Apply(OverListSizes);
+BENCHMARK(Picker_IsiLV1)->Apply(OverListSizes);
+BENCHMARK(Picker_BareQuery)->Apply(OverListSizes);
 BENCHMARK(Purchase_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_BareInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Sale_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Sale_BareUpdate)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Keeps the time per iteration of every run, to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the median stands for the run.
-        for (const Run& run : runs)
-            if (!run.error_occurred
-                && (run.run_type == Run::RT_Iteration
-                    || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")))
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The ratio of two runs; negative when either is missing.
-    double ratio(const std::string& a, const std::string& b) const
-    {
-        const auto x = times.find(a);
-        const auto y = times.find(b);
-        return x == times.end() || y == times.end() || y->second <= 0 ? -1 : x->second / y->second;
-    }
-
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The database registry is made before the application object, so that
-    // it is still there when the application object goes at exit.
-    QSqlDatabase::connectionNames();
-    BenchApplication();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nfill / bare query (target <= 1.5 at 100000 rows), growth 10k -> 100k (linear = 10):\n");
-    const struct {
-        const char* fill;
-        const char* bare;
-    } lists[] = {{"CcVAS_IsiLV1", "CostList_BareQuery"}, {"Picker_IsiLV1", "Picker_BareQuery"}};
-    for (const auto& list : lists) {
-        for (const char* rows : {"10000", "100000"})
-            std::printf("  %-14s %6s rows: ratio %.2f\n", list.fill, rows,
-                        reporter.ratio(std::string(list.fill) + "/" + rows, std::string(list.bare) + "/" + rows));
-        for (const char* run : {list.fill, list.bare})
-            std::printf("  %-20s growth 10k -> 100k: x%.1f\n", run,
-                        reporter.ratio(std::string(run) + "/100000", std::string(run) + "/10000"));
-    }
-    std::printf("save / bare transaction (target <= 2):\n");
-    std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
-    std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));
-    std::fflush(stdout);
-    CloseDatabaseConnections();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        PrintFillRatios(reporter, {{"CcVAS_IsiLV1", "CostList_BareQuery"}, {"Picker_IsiLV1", "Picker_BareQuery"}});
+        std::printf("save / bare transaction (target <= 2):\n");
+        std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
+        std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));
+    });
 }
