@@ -1,7 +1,6 @@
 #include "transactions/ccpembelianinput.h"
 
 #include "foundation/amount.h"
-#include "foundation/amountwords.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "platform/clock.h"
@@ -31,13 +30,6 @@ SingleInstance<CcPembelianInput>& holder()
 {
     static SingleInstance<CcPembelianInput> instance;
     return instance;
-}
-
-PushButton* entryButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new PushButton(caption, parent);
-    button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
-    return button;
 }
 
 } // namespace
@@ -84,7 +76,7 @@ CcPembelianInput::CcPembelianInput()
     LblNomorSeri = caption(QStringLiteral("Nomor Seri/ IMEI / Angka Unik :"), 240, 435);
     TxtNomorSeri = EntryLineEdit(this, Qt::white, true);
     PlaceTwips(TxtNomorSeri, boxLeft, 240, 4815, 435);
-    CmdAlternatif = entryButton(QStringLiteral("Alternatif"), this);
+    CmdAlternatif = new PushButton(QStringLiteral("Alternatif"), this);
     PlaceTwips(CmdAlternatif, 8640, 270, 1335, 375);
 
     LblNamaBarang = caption(QStringLiteral("Nama Barang :"), 780, 435);
@@ -119,9 +111,9 @@ CcPembelianInput::CcPembelianInput()
     LblHargaBeli->move(Twips(boxLeft), Twips(5220));
 
     const int bottom = 6000;
-    CmdSimpan = entryButton(QStringLiteral("SIMPAN"), this);
+    CmdSimpan = new PushButton(QStringLiteral("SIMPAN"), this);
     PlaceTwips(CmdSimpan, boxLeft, bottom, 1215, 375);
-    CmdCetak = entryButton(QStringLiteral("CETAK"), this);
+    CmdCetak = new PushButton(QStringLiteral("CETAK"), this);
     PlaceTwips(CmdCetak, 5040, bottom, 1215, 375);
     CmdCetak->setEnabled(false);
     TxtStruk = EditableCombo({QStringLiteral("NOTA")}, this);
@@ -133,7 +125,7 @@ CcPembelianInput::CcPembelianInput()
     PlaceTwips(TxtFontSize, 7560, bottom, 735, 375);
     for (QComboBox* choice : {TxtStruk, TxtFontSize})
         choice->setStyleSheet(QStringLiteral("QComboBox { color: rgb(0,0,255); background: rgb(200,226,255); }"));
-    CmdKeluar = entryButton(QStringLiteral("KELUAR"), this);
+    CmdKeluar = new PushButton(QStringLiteral("KELUAR"), this);
     PlaceTwips(CmdKeluar, 8520, bottom, 1215, 375);
 
     TimerAlternatif = new QTimer(this);
@@ -184,33 +176,24 @@ void CcPembelianInput::CmdAlternatif_Click()
 
 void CcPembelianInput::TxtHargaBeli_Change()
 {
-    // A number beyond what a money amount holds leaves the words as they were.
-    if (const std::optional<Money> amount = MoneyFromDouble(LeadingNumber(TxtHargaBeli->text())))
-        SetWords(LblHargaBeli, AmountInWords(*amount));
-}
-
-void CcPembelianInput::refuse(const QString& message, QWidget* focus)
-{
-    MsgBox({.text = message, .title = QString(), .parent = this});
-    if (focus)
-        focus->setFocus();
+    ShowAmountInWords(LblHargaBeli, TxtHargaBeli->text());
 }
 
 void CcPembelianInput::CmdSimpan_Click()
 {
     const QString serial = TxtNomorSeri->text();
     if (TrimBlanks(serial).isEmpty())
-        return refuse(QStringLiteral("Nomor seri silakan diisi ! "), TxtNomorSeri);
+        return RefuseEntry(this, QStringLiteral("Nomor seri silakan diisi ! "), TxtNomorSeri);
     if (TrimBlanks(TxtNamaBarang->text()).isEmpty())
-        return refuse(QStringLiteral("Nama barang silakan diisi ! "), TxtNamaBarang);
+        return RefuseEntry(this, QStringLiteral("Nama barang silakan diisi ! "), TxtNamaBarang);
     if (TrimBlanks(TxtKondisiBarang->currentText()).isEmpty())
-        return refuse(QStringLiteral("Kondisi barang silakan diisi ! "), TxtKondisiBarang);
+        return RefuseEntry(this, QStringLiteral("Kondisi barang silakan diisi ! "), TxtKondisiBarang);
     if (LeadingNumber(TxtHargaBeli->text()) == 0)
-        return refuse(QStringLiteral("Harga beli silakan diisi ! "), TxtHargaBeli);
+        return RefuseEntry(this, QStringLiteral("Harga beli silakan diisi ! "), TxtHargaBeli);
     if (!IsPlainAmountText(TxtHargaBeli->text()))
-        return refuse(AmountFormatMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
+        return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
     if (!SerialFitsKey(serial))
-        return refuse(SerialTooLongMessage(), TxtNomorSeri);
+        return RefuseEntry(this, SerialTooLongMessage(), TxtNomorSeri);
     const struct {
         QString what;
         QString text;
@@ -221,14 +204,9 @@ void CcPembelianInput::CmdSimpan_Click()
                  {QStringLiteral("Nomor HP penjual"), TxtNomorHPPenjual->text(), TxtNomorHPPenjual}};
     for (const auto& field : texts)
         if (!FitsTextColumn(field.text))
-            return refuse(TooLongMessage(field.what, TextColumnLength), field.box);
+            return RefuseEntry(this, TooLongMessage(field.what, TextColumnLength), field.box);
 
-    if (MsgBox({.text = QStringLiteral("Yakin simpan transaksi ini ke database ?"),
-                .title = QStringLiteral("Konfirmasi"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+    if (!ConfirmSave(this))
         return;
 
     // A lookup that cannot be made warns of nothing; the save goes on.

@@ -66,6 +66,4 @@ protected:
 private:
     CcPembelianInput();
     void Form_Load();
-    // Shows a check message and puts the focus on the box to mend.
-    void refuse(const QString& message, QWidget* focus);
 };

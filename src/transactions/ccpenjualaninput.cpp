@@ -1,7 +1,6 @@
 #include "transactions/ccpenjualaninput.h"
 
 #include "foundation/amount.h"
-#include "foundation/amountwords.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "platform/clock.h"
@@ -35,23 +34,11 @@ SingleInstance<CcPenjualanInput>& holder()
 
 const QString BlankWords = QString(37, QLatin1Char(' '));
 
-PushButton* entryButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new PushButton(caption, parent);
-    button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
-    return button;
-}
-
 QLineEdit* readOnlyBox(QWidget* parent)
 {
     QLineEdit* box = EntryLineEdit(parent, EntryBackColor);
     box->setReadOnly(true);
     return box;
-}
-
-std::optional<Money> amountOfBox(const QString& text)
-{
-    return MoneyFromDouble(LeadingNumber(text));
 }
 
 } // namespace
@@ -96,7 +83,7 @@ CcPenjualanInput::CcPenjualanInput()
     LblNomorSeri = caption(QStringLiteral("Nomor Seri/ IMEI / Angka Unik :"), 240, 435);
     TxtNomorSeri = EntryLineEdit(this, Qt::white);
     PlaceTwips(TxtNomorSeri, boxLeft, 240, 4815, 435);
-    CmdCari = entryButton(QStringLiteral("Cari"), this);
+    CmdCari = new PushButton(QStringLiteral("Cari"), this);
     PlaceTwips(CmdCari, 8640, 270, 1335, 375);
 
     LblNamaBarang = caption(QStringLiteral("Nama Barang :"), 780, 435, true);
@@ -120,7 +107,7 @@ CcPenjualanInput::CcPenjualanInput()
                                          .arg(EntryBackColor.name()));
     TxtSaranHargaJual->setEchoMode(QLineEdit::Password);
     PlaceTwips(TxtSaranHargaJual, boxLeft, 2940, 3015, 435);
-    CmdSaranHargaJual = entryButton(QStringLiteral("show"), this);
+    CmdSaranHargaJual = new PushButton(QStringLiteral("show"), this);
     PlaceTwips(CmdSaranHargaJual, 6840, 2970, 735, 375);
     LblSaranHargaJual = WordsLabel(BlankWords, this);
     LblSaranHargaJual->move(Twips(boxLeft), Twips(3420));
@@ -143,15 +130,15 @@ CcPenjualanInput::CcPenjualanInput()
     LblHargaJual->move(Twips(boxLeft), Twips(5940));
 
     const int bottom = 6480;
-    CmdSimpan = entryButton(QStringLiteral("SIMPAN"), this);
+    CmdSimpan = new PushButton(QStringLiteral("SIMPAN"), this);
     PlaceTwips(CmdSimpan, boxLeft, bottom, 1215, 375);
-    CmdCetak = entryButton(QStringLiteral("CETAK"), this);
+    CmdCetak = new PushButton(QStringLiteral("CETAK"), this);
     PlaceTwips(CmdCetak, 5040, bottom, 1215, 375);
     TxtStruk = EditableCombo({QStringLiteral("KECIL"), QStringLiteral("SEDANG"), QStringLiteral("BESAR")}, this);
     TxtStruk->setStyleSheet(QStringLiteral("QComboBox { color: rgb(0,0,255); background: rgb(200,226,255); }"));
     TxtStruk->setEditText(QStringLiteral("KECIL"));
     PlaceTwips(TxtStruk, 6360, bottom, 1455, 375);
-    CmdKeluar = entryButton(QStringLiteral("KELUAR"), this);
+    CmdKeluar = new PushButton(QStringLiteral("KELUAR"), this);
     PlaceTwips(CmdKeluar, 8520, bottom, 1215, 375);
 
     setTabOrder(TxtNomorSeri, TxtNamaPembeli);
@@ -237,43 +224,29 @@ void CcPenjualanInput::CmdSaranHargaJual_Click()
 
 void CcPenjualanInput::TxtHargaJual_Change()
 {
-    if (const std::optional<Money> amount = amountOfBox(TxtHargaJual->text()))
-        SetWords(LblHargaJual, AmountInWords(*amount));
+    ShowAmountInWords(LblHargaJual, TxtHargaJual->text());
 }
 
 void CcPenjualanInput::TxtSaranHargaJual_Change()
 {
-    if (const std::optional<Money> amount = amountOfBox(TxtSaranHargaJual->text()))
-        SetWords(LblSaranHargaJual, AmountInWords(*amount));
-}
-
-void CcPenjualanInput::refuse(const QString& message, QWidget* focus)
-{
-    MsgBox({.text = message, .title = QString(), .parent = this});
-    if (focus)
-        focus->setFocus();
+    ShowAmountInWords(LblSaranHargaJual, TxtSaranHargaJual->text());
 }
 
 void CcPenjualanInput::CmdSimpan_Click()
 {
     if (TrimBlanks(TxtNomorSeri->text()).isEmpty())
-        return refuse(QStringLiteral("Nomor seri silakan diisi atau dipilih ! "), TxtNomorSeri);
+        return RefuseEntry(this, QStringLiteral("Nomor seri silakan diisi atau dipilih ! "), TxtNomorSeri);
     if (TrimBlanks(TxtNamaBarang->text()).isEmpty() || m_kode.isEmpty())
-        return refuse(QStringLiteral("Nonor seri yang diisikan belum sesuai dengan data di database "), TxtNomorSeri);
+        return RefuseEntry(this, QStringLiteral("Nonor seri yang diisikan belum sesuai dengan data di database "), TxtNomorSeri);
     if (LeadingNumber(TxtHargaJual->text()) == 0)
-        return refuse(QStringLiteral("Harga jual silakan diisi ! "), TxtHargaJual);
+        return RefuseEntry(this, QStringLiteral("Harga jual silakan diisi ! "), TxtHargaJual);
     if (!IsPlainAmountText(TxtHargaJual->text()))
-        return refuse(AmountFormatMessage(QStringLiteral("Harga jual")), TxtHargaJual);
+        return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga jual")), TxtHargaJual);
     if (!FitsTextColumn(TxtNamaPembeli->text()))
-        return refuse(TooLongMessage(QStringLiteral("Nama pembeli"), TextColumnLength), TxtNamaPembeli);
+        return RefuseEntry(this, TooLongMessage(QStringLiteral("Nama pembeli"), TextColumnLength), TxtNamaPembeli);
     if (!FitsTextColumn(TxtNomorHPPembeli->text()))
-        return refuse(TooLongMessage(QStringLiteral("Nomor HP pembeli"), TextColumnLength), TxtNomorHPPembeli);
-    if (MsgBox({.text = QStringLiteral("Yakin simpan transaksi ini ke database ?"),
-                .title = QStringLiteral("Konfirmasi"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+        return RefuseEntry(this, TooLongMessage(QStringLiteral("Nomor HP pembeli"), TextColumnLength), TxtNomorHPPembeli);
+    if (!ConfirmSave(this))
         return;
     SIMPANDATABASE();
 }

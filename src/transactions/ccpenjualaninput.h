@@ -77,7 +77,6 @@ protected:
 private:
     CcPenjualanInput();
     void Form_Load();
-    void refuse(const QString& message, QWidget* focus);
     SaleReceiptData receiptData() const;
 
     QString m_kode;

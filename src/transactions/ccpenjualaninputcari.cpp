@@ -33,13 +33,6 @@ const QString Placeholder = QStringLiteral("Cari...");
 constexpr int FrameWidthTwips = 120;
 constexpr int FrameHeightTwips = 465;
 
-PushButton* pickerButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new PushButton(caption, parent);
-    button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
-    return button;
-}
-
 } // namespace
 
 CcPenjualanInputCari* CcPenjualanInputCari::Instance()
@@ -81,11 +74,11 @@ CcPenjualanInputCari::CcPenjualanInputCari()
     TxtCari->setFont(WinFont(QStringLiteral("MS Sans Serif"), 12));
     TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     PlaceTwips(TxtCari, 120, 4320, 5175, 495);
-    CmdCari = pickerButton(QStringLiteral("Cari"), this);
+    CmdCari = new PushButton(QStringLiteral("Cari"), this);
     PlaceTwips(CmdCari, 5520, 4320, 975, 495);
-    CmdPilih = pickerButton(QStringLiteral("Pilih"), this);
+    CmdPilih = new PushButton(QStringLiteral("Pilih"), this);
     PlaceTwips(CmdPilih, 6600, 4320, 975, 495);
-    CmdClose = pickerButton(QStringLiteral("Close"), this);
+    CmdClose = new PushButton(QStringLiteral("Close"), this);
     PlaceTwips(CmdClose, 8040, 4320, 975, 495);
 
     TxtCari->installEventFilter(this);

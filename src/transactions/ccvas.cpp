@@ -53,13 +53,6 @@ QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget
     return combo;
 }
 
-PushButton* listButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new PushButton(caption, parent);
-    button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
-    return button;
-}
-
 } // namespace
 
 CcVAS* CcVAS::Instance()
@@ -111,7 +104,7 @@ CcVAS::CcVAS()
     TxtStatusTerjual = filterCombo({QStringLiteral("SEMUA"), QStringLiteral("BELUM TERJUAL"), QStringLiteral("SUDAH TERJUAL")},
                                    QStringLiteral("BELUM TERJUAL"), this);
     PlaceTwips(TxtStatusTerjual, 8160, 360, 2175, 360);
-    CmdRefresh = listButton(QStringLiteral("Refresh"), this);
+    CmdRefresh = new PushButton(QStringLiteral("Refresh"), this);
     PlaceTwips(CmdRefresh, 10800, 360, 855, 375);
 
     LV1 = new ListView(this);
@@ -124,7 +117,7 @@ CcVAS::CcVAS()
     TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     PlaceTwips(TxtCari, 5880, 2000, 2415, 360);
-    CmdKeluar = listButton(QStringLiteral("Keluar"), this);
+    CmdKeluar = new PushButton(QStringLiteral("Keluar"), this);
     PlaceTwips(CmdKeluar, 8880, 2160, 1095, 375);
 
     TxtCari->installEventFilter(this);

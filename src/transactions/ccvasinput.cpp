@@ -1,7 +1,6 @@
 #include "transactions/ccvasinput.h"
 
 #include "foundation/amount.h"
-#include "foundation/amountwords.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "platform/fonts.h"
@@ -163,10 +162,8 @@ CcVASInput::CcVASInput()
     PlaceTwips(Line2, 4440, 8760, 6360, 15);
 
     CmdSimpan = new PushButton(QStringLiteral("SIMPAN"), this);
-    CmdSimpan->setFont(WinFont(QStringLiteral("Tahoma"), 9));
     PlaceTwips(CmdSimpan, 4440, 8280, 1215, 375);
     CmdKeluar = new PushButton(QStringLiteral("KELUAR"), this);
-    CmdKeluar->setFont(WinFont(QStringLiteral("Tahoma"), 9));
     PlaceTwips(CmdKeluar, 9600, 8280, 1215, 375);
 
     const struct {
@@ -179,11 +176,7 @@ CcVASInput::CcVASInput()
     for (const auto& amount : amounts) {
         QLineEdit* box = amount.box;
         QLabel* words = amount.words;
-        connect(box, &QLineEdit::textChanged, this, [box, words] {
-            // A number beyond what a money amount holds leaves the words as they were.
-            if (const std::optional<Money> money = MoneyFromDouble(LeadingNumber(box->text())))
-                SetWords(words, AmountInWords(*money));
-        });
+        connect(box, &QLineEdit::textChanged, this, [box, words] { ShowAmountInWords(words, box->text()); });
     }
     connect(CmdSimpan, &QPushButton::clicked, this, &CcVASInput::CmdSimpan_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &CcVASInput::CmdKeluar_Click);
@@ -217,19 +210,12 @@ void CcVASInput::Isi(const UnitRow* row)
     TxtBiayaLainlain->setText(amountBoxText(row->biayaLainlain));
 }
 
-void CcVASInput::refuse(const QString& message, QWidget* focus)
-{
-    MsgBox({.text = message, .title = QString(), .parent = this});
-    if (focus)
-        focus->setFocus();
-}
-
 void CcVASInput::CmdSimpan_Click()
 {
     if (TrimBlanks(TxtNomorSeri->text()).isEmpty())
-        return refuse(QStringLiteral("Nomor seri silakan diisi atau dipilih ! "), TxtNomorSeri);
+        return RefuseEntry(this, QStringLiteral("Nomor seri silakan diisi atau dipilih ! "), TxtNomorSeri);
     if (TrimBlanks(TxtNamaBarang->text()).isEmpty())
-        return refuse(QStringLiteral("Nonor seri yang diisikan belum sesuai dengan data di database "), TxtNomorSeri);
+        return RefuseEntry(this, QStringLiteral("Nonor seri yang diisikan belum sesuai dengan data di database "), TxtNomorSeri);
     // An empty box stores 0; anything else must be a plain amount.
     const struct {
         QString what;
@@ -240,13 +226,8 @@ void CcVASInput::CmdSimpan_Click()
                    {QStringLiteral("Total biaya lain-lain"), TxtBiayaLainlain}};
     for (const auto& amount : amounts)
         if (!blankAmount(amount.box->text()) && !IsPlainAmountText(amount.box->text()))
-            return refuse(AmountFormatMessage(amount.what), amount.box);
-    if (MsgBox({.text = QStringLiteral("Yakin simpan transaksi ini ke database ?"),
-                .title = QStringLiteral("Konfirmasi"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+            return RefuseEntry(this, AmountFormatMessage(amount.what), amount.box);
+    if (!ConfirmSave(this))
         return;
     SIMPANDATABASE();
 }

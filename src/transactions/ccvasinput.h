@@ -57,5 +57,4 @@ protected:
 
 private:
     CcVASInput();
-    void refuse(const QString& message, QWidget* focus);
 };

@@ -1,6 +1,26 @@
 #include "transactions/entrychecks.h"
 
+#include "platform/messagebox.h"
 #include "transactions/unitrow.h"
+
+#include <QWidget>
+
+void RefuseEntry(QWidget* window, const QString& message, QWidget* focus)
+{
+    MsgBox({.text = message, .title = QString(), .parent = window});
+    if (focus)
+        focus->setFocus();
+}
+
+bool ConfirmSave(QWidget* window)
+{
+    return MsgBox({.text = QStringLiteral("Yakin simpan transaksi ini ke database ?"),
+                   .title = QStringLiteral("Konfirmasi"),
+                   .buttons = MsgButtons::YesNo,
+                   .icon = MsgIcon::Question,
+                   .parent = window})
+           == MsgAnswer::Yes;
+}
 
 QString AmountFormatMessage(const QString& what)
 {

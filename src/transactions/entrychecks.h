@@ -2,8 +2,18 @@
 
 #include <QString>
 
+class QWidget;
+
 // Checks the entry windows make before a save, beside the checks of their own
 // fields. Each message is a check message: OK button, no icon, empty title.
+
+// Shows a check message over the window and puts the focus on the box to
+// mend (none when focus is nullptr).
+void RefuseEntry(QWidget* window, const QString& message, QWidget* focus);
+
+// The question every entry window asks once its checks pass; true when the
+// operator answers Yes.
+bool ConfirmSave(QWidget* window);
 
 // An amount is stored as the number it starts with, while the printed note
 // shows what was typed; so only a plain amount ("1500000", "-5000",

@@ -1,5 +1,7 @@
 #include "transactions/entrywidgets.h"
 
+#include "foundation/amount.h"
+#include "foundation/amountwords.h"
 #include "platform/fonts.h"
 #include "platform/theme.h"
 
@@ -48,6 +50,12 @@ void SetWords(QLabel* label, const QString& words)
 {
     label->setText(words);
     label->adjustSize();
+}
+
+void ShowAmountInWords(QLabel* label, const QString& boxText)
+{
+    if (const std::optional<Money> amount = MoneyFromDouble(LeadingNumber(boxText)))
+        SetWords(label, AmountInWords(*amount));
 }
 
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent)

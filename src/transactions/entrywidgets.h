@@ -30,6 +30,9 @@ QLineEdit* EntryLineEdit(QWidget* parent, const QColor& back, bool bold = false)
 // itself to its text.
 QLabel* WordsLabel(const QString& initial, QWidget* parent);
 void SetWords(QLabel* label, const QString& words);
+// Shows in words the amount an amount box's text starts with. A number
+// beyond what a money amount holds leaves the words as they were.
+void ShowAmountInWords(QLabel* label, const QString& boxText);
 
 // An editable drop-down box with its list; typed text is never added to it.
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent);
