@@ -60,30 +60,14 @@ EeLaporanBarangBelumLaku::EeLaporanBarangBelumLaku()
 {
     constexpr int captionX = 8640;
     constexpr int valueX = 12000;
-    TxtTotalHargaBeli = AddTotalLine(this, QStringLiteral("Total Harga Beli"), captionX, valueX, 120,
-                                     QStringLiteral("TxtTotalHargaBeli"));
-    TxtTotalBiayaSparePart = AddTotalLine(this, QStringLiteral("Total Biaya Sparepart"), captionX, valueX, 360,
-                                          QStringLiteral("TxtTotalBiayaSparePart"));
-    TxtTotalBiayaService = AddTotalLine(this, QStringLiteral("TotalBiaya Service"), captionX, valueX, 600,
-                                        QStringLiteral("TxtTotalBiayaService"));
-    TxtTotalBiayaNilaiTambah = AddTotalLine(this, QStringLiteral("Total Biaya Nilai Tambah"), captionX, valueX,
-                                            840, QStringLiteral("TxtTotalBiayaNilaiTambah"));
-    TxtTotalBiayaLainLain = AddTotalLine(this, QStringLiteral("Total Biaya Lain-lain"), captionX, valueX, 1080,
-                                         QStringLiteral("TxtTotalBiayaLainLain"));
-    TxtTotalSeluruhBiaya = AddTotalLine(this, QStringLiteral("Total Seluruh Biaya"), captionX, valueX, 1320,
-                                        QStringLiteral("TxtTotalSeluruhBiaya"));
+    AddCostTotalLines(this, captionX, valueX, 120);
     AddPanelRule(this, captionX, 12120, 1320, QStringLiteral("(+)"), 12120, 1200);
 }
 
 void EeLaporanBarangBelumLaku::Header()
 {
-    const char* heads[] = {"NomorSeri",      "NamaBarang",   "KondisiBarang",    "DeskripsiBarang",
-                           "HargaBeli",      "Penjual",      "TanggalPembelian", "NamaSparePart",
-                           "BiayaSparePart", "NamaService",  "BiayaService",     "NamaNilaiTambah",
-                           "BiayaNilaiTambah", "NamaLainlain", "BiayaLainlain",  "StatusTerjual",
-                           "Seluruh Biaya"};
-    LV1->AddColumn(QStringLiteral("No"), 800);
-    for (const char* head : heads)
+    AddUnitReportLeadingHeads(*LV1);
+    for (const char* head : {"StatusTerjual", "Seluruh Biaya"})
         LV1->AddColumn(QString::fromLatin1(head), 1500);
 }
 
@@ -123,18 +107,12 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     // free is what the new rows are made of.
     LV1->BeginFill();
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    bool ran = database.isOpen() && query.prepare(statement.sql);
-    if (ran) {
-        for (const QVariant& value : statement.values)
-            query.addBindValue(value);
-        ran = query.exec();
-    }
+    const bool ran = RunListStatement(query, database, statement);
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the
     // operator reads.
-    double hargaBeli = 0, sparePart = 0, service = 0, nilaiTambah = 0, lainlain = 0, seluruhBiaya = 0;
+    CostTotals totals;
     UnitReportCache cache;
     if (ran) {
         int number = 0;
@@ -143,25 +121,14 @@ void EeLaporanBarangBelumLaku::IsiLV1()
             const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
             LV1->SetCell(row, 16, cache.text(query.value(17)));
             LV1->SetCell(row, 17, costs.seluruhBiayaText);
-
-            hargaBeli += costs.hargaBeli;
-            sparePart += costs.biayaSparePart;
-            service += costs.biayaService;
-            nilaiTambah += costs.biayaNilaiTambah;
-            lainlain += costs.biayaLainlain;
-            seluruhBiaya += costs.seluruhBiaya;
+            totals.add(costs);
         }
     }
     LV1->EndFill();
     query.finish();
     FocusPrintButton();
 
-    SetCaption(TxtTotalHargaBeli, FormatAmount(hargaBeli));
-    SetCaption(TxtTotalBiayaSparePart, FormatAmount(sparePart));
-    SetCaption(TxtTotalBiayaService, FormatAmount(service));
-    SetCaption(TxtTotalBiayaNilaiTambah, FormatAmount(nilaiTambah));
-    SetCaption(TxtTotalBiayaLainLain, FormatAmount(lainlain));
-    SetCaption(TxtTotalSeluruhBiaya, FormatAmount(seluruhBiaya));
+    ShowCostTotals(this, totals);
     SetTitle(TitleForCondition(ConditionText(), Titles));
 }
 

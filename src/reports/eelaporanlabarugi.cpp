@@ -76,18 +76,7 @@ EeLaporanLabaRugi::EeLaporanLabaRugi()
 {
     constexpr int captionX = 9960;
     constexpr int valueX = 13320;
-    TxtTotalHargaBeli = AddTotalLine(this, QStringLiteral("Total Harga Beli"), captionX, valueX, 0,
-                                     QStringLiteral("TxtTotalHargaBeli"));
-    TxtTotalBiayaSparePart = AddTotalLine(this, QStringLiteral("Total Biaya Sparepart"), captionX, valueX, 240,
-                                          QStringLiteral("TxtTotalBiayaSparePart"));
-    TxtTotalBiayaService = AddTotalLine(this, QStringLiteral("TotalBiaya Service"), captionX, valueX, 480,
-                                        QStringLiteral("TxtTotalBiayaService"));
-    TxtTotalBiayaNilaiTambah = AddTotalLine(this, QStringLiteral("Total Biaya Nilai Tambah"), captionX, valueX,
-                                            720, QStringLiteral("TxtTotalBiayaNilaiTambah"));
-    TxtTotalBiayaLainLain = AddTotalLine(this, QStringLiteral("Total Biaya Lain-lain"), captionX, valueX, 960,
-                                         QStringLiteral("TxtTotalBiayaLainLain"));
-    TxtTotalSeluruhBiaya = AddTotalLine(this, QStringLiteral("Total Seluruh Biaya"), captionX, valueX, 1200,
-                                        QStringLiteral("TxtTotalSeluruhBiaya"));
+    AddCostTotalLines(this, captionX, valueX, 0);
     TxtTotalHargaJual = AddTotalLine(this, QStringLiteral("Total Harga Jual"), captionX, valueX, 1440,
                                      QStringLiteral("TxtTotalHargaJual"));
     TxtTotalLaba = AddTotalLine(this, QStringLiteral("Total Laba"), captionX, valueX, 1680,
@@ -102,14 +91,9 @@ EeLaporanLabaRugi::EeLaporanLabaRugi()
 
 void EeLaporanLabaRugi::Header()
 {
-    const char* heads[] = {"NomorSeri",      "NamaBarang",     "KondisiBarang",   "DeskripsiBarang",
-                           "HargaBeli",      "Penjual",        "TanggalPembelian", "NamaSparePart",
-                           "BiayaSparePart", "NamaService",    "BiayaService",    "NamaNilaiTambah",
-                           "BiayaNilaiTambah", "NamaLainlain", "BiayaLainlain",   "HargaJual",
-                           "Pembeli",        "TanggalPenjualan", "StatusTerjual", "Seluruh Biaya",
-                           "Laba",           "Posisi"};
-    LV1->AddColumn(QStringLiteral("No"), 800);
-    for (const char* head : heads)
+    AddUnitReportLeadingHeads(*LV1);
+    for (const char* head :
+         {"HargaJual", "Pembeli", "TanggalPenjualan", "StatusTerjual", "Seluruh Biaya", "Laba", "Posisi"})
         LV1->AddColumn(QString::fromLatin1(head), 1500);
 }
 
@@ -157,19 +141,13 @@ void EeLaporanLabaRugi::IsiLV1()
     // free is what the new rows are made of.
     LV1->BeginFill();
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    bool ran = database.isOpen() && query.prepare(statement.sql);
-    if (ran) {
-        for (const QVariant& value : statement.values)
-            query.addBindValue(value);
-        ran = query.exec();
-    }
+    const bool ran = RunListStatement(query, database, statement);
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the
     // operator reads. The profits are whole numbers already.
-    double hargaBeli = 0, sparePart = 0, service = 0, nilaiTambah = 0, lainlain = 0, seluruhBiaya = 0,
-           hargaJual = 0, laba = 0;
+    CostTotals totals;
+    double hargaJual = 0, laba = 0;
     UnitReportCache cache;
     if (ran) {
         int number = 0;
@@ -189,12 +167,7 @@ void EeLaporanLabaRugi::IsiLV1()
             if (profit.listColour.isValid())
                 LV1->SetRowColour(row, profit.listColour);
 
-            hargaBeli += costs.hargaBeli;
-            sparePart += costs.biayaSparePart;
-            service += costs.biayaService;
-            nilaiTambah += costs.biayaNilaiTambah;
-            lainlain += costs.biayaLainlain;
-            seluruhBiaya += costs.seluruhBiaya;
+            totals.add(costs);
             hargaJual += saleAmount;
             laba += double(profit.laba);
         }
@@ -203,12 +176,7 @@ void EeLaporanLabaRugi::IsiLV1()
     query.finish();
     FocusPrintButton();
 
-    SetCaption(TxtTotalHargaBeli, FormatAmount(hargaBeli));
-    SetCaption(TxtTotalBiayaSparePart, FormatAmount(sparePart));
-    SetCaption(TxtTotalBiayaService, FormatAmount(service));
-    SetCaption(TxtTotalBiayaNilaiTambah, FormatAmount(nilaiTambah));
-    SetCaption(TxtTotalBiayaLainLain, FormatAmount(lainlain));
-    SetCaption(TxtTotalSeluruhBiaya, FormatAmount(seluruhBiaya));
+    ShowCostTotals(this, totals);
     SetCaption(TxtTotalHargaJual, FormatAmount(hargaJual));
     SetCaption(TxtTotalLaba, FormatAmount(laba));
     SetTitle(TitleForCondition(ConditionText(), Titles));

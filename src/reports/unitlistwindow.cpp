@@ -25,6 +25,16 @@ QString col(const char* name)
 
 } // namespace
 
+bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)
+{
+    query.setForwardOnly(true);
+    if (!database.isOpen() || !query.prepare(statement.sql))
+        return false;
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 const UnitListKind& UnitListKind::Purchases()
 {
     static const UnitListKind kind{
@@ -140,13 +150,7 @@ void UnitListWindow::IsiLV1()
         Statement(m_kind, SqlDialect::forDatabase(database), PeriodStart(), PeriodEnd(), ConditionText());
 
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    bool ran = database.isOpen() && query.prepare(statement.sql);
-    if (ran) {
-        for (const QVariant& value : statement.values)
-            query.addBindValue(value);
-        ran = query.exec();
-    }
+    const bool ran = RunListStatement(query, database, statement);
 
     // The total adds what the price cells show, so that it always equals the
     // sum of the column as the operator reads it; a double holds every whole

@@ -9,6 +9,8 @@
 #include <QVariantList>
 
 class QLabel;
+class QSqlDatabase;
+class QSqlQuery;
 
 // What sets the purchase list and the sale list apart; everything else of
 // the two windows is one design.
@@ -37,6 +39,10 @@ struct ListStatement {
     QString sql;
     QVariantList values;
 };
+
+// Runs the statement forward only on a query of the database; false when the
+// database is not open or the statement fails.
+bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement);
 
 // The purchase or sale list: the units of the period (both days included) and
 // of the chosen condition, with the total of the prices the list shows.

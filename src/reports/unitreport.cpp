@@ -119,6 +119,17 @@ QString UnitReportCache::profitText(qint64 laba)
     return *known;
 }
 
+void AddUnitReportLeadingHeads(ListView& list)
+{
+    const char* heads[] = {"NomorSeri",      "NamaBarang",       "KondisiBarang", "DeskripsiBarang",
+                           "HargaBeli",      "Penjual",          "TanggalPembelian", "NamaSparePart",
+                           "BiayaSparePart", "NamaService",      "BiayaService",  "NamaNilaiTambah",
+                           "BiayaNilaiTambah", "NamaLainlain",   "BiayaLainlain"};
+    list.AddColumn(QStringLiteral("No"), 800);
+    for (const char* head : heads)
+        list.AddColumn(QString::fromLatin1(head), 1500);
+}
+
 UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache)
 {
     QVariant value[UnitReportLeadingColumnCount];
@@ -141,6 +152,16 @@ UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitRep
         list.SetCell(row, amounts[i][1], cellText);
     }
     return cache.costs(amount[0], amount[1], amount[2], amount[3], amount[4]);
+}
+
+void CostTotals::add(const UnitCosts& costs)
+{
+    hargaBeli += costs.hargaBeli;
+    biayaSparePart += costs.biayaSparePart;
+    biayaService += costs.biayaService;
+    biayaNilaiTambah += costs.biayaNilaiTambah;
+    biayaLainlain += costs.biayaLainlain;
+    seluruhBiaya += costs.seluruhBiaya;
 }
 
 QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int valueX, int y,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/amount.h"
 #include "reports/unitprofit.h"
 
 #include <QHash>
@@ -24,6 +25,10 @@ class SqlDialect;
 // and the four costs with their names.
 QStringList UnitReportLeadingColumns(const SqlDialect& dialect);
 inline constexpr int UnitReportLeadingColumnCount = 17;
+
+// The list's number column and the heads of the cells 1 to 15 that
+// FillUnitCells fills.
+void AddUnitReportLeadingHeads(ListView& list);
 
 // A party as the reports show it: name, address and telephone with a blank
 // between each two; a null part adds nothing while both blanks stay.
@@ -63,6 +68,19 @@ private:
 // leaves its cell empty.
 UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache);
 
+// The sums of the units' costs over one fill, each adding the amounts as
+// their cells show them.
+struct CostTotals {
+    double hargaBeli = 0;
+    double biayaSparePart = 0;
+    double biayaService = 0;
+    double biayaNilaiTambah = 0;
+    double biayaLainlain = 0;
+    double seluruhBiaya = 0;
+
+    void add(const UnitCosts& costs);
+};
+
 // One line of a totals panel: a blue caption at captionX and the value label
 // at valueX, both at y (twips). The value label shows a single blank until
 // the first fill.
@@ -71,3 +89,35 @@ QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int 
 // A blue line from x1 to x2 at y, with its mark (such as "(+)") at the given
 // place: it closes the lines of the panel above it.
 void AddPanelRule(QWidget* parent, int x1, int x2, int y, const QString& mark, int markX, int markY);
+
+// The six cost lines both totals panels begin with, one every 240 twips from
+// top, made into the report's total labels of the same names.
+template <class Report>
+void AddCostTotalLines(Report* report, int captionX, int valueX, int top)
+{
+    report->TxtTotalHargaBeli = AddTotalLine(report, QStringLiteral("Total Harga Beli"), captionX, valueX, top,
+                                             QStringLiteral("TxtTotalHargaBeli"));
+    report->TxtTotalBiayaSparePart = AddTotalLine(report, QStringLiteral("Total Biaya Sparepart"), captionX, valueX,
+                                                  top + 240, QStringLiteral("TxtTotalBiayaSparePart"));
+    report->TxtTotalBiayaService = AddTotalLine(report, QStringLiteral("TotalBiaya Service"), captionX, valueX,
+                                                top + 480, QStringLiteral("TxtTotalBiayaService"));
+    report->TxtTotalBiayaNilaiTambah = AddTotalLine(report, QStringLiteral("Total Biaya Nilai Tambah"), captionX,
+                                                    valueX, top + 720, QStringLiteral("TxtTotalBiayaNilaiTambah"));
+    report->TxtTotalBiayaLainLain = AddTotalLine(report, QStringLiteral("Total Biaya Lain-lain"), captionX, valueX,
+                                                 top + 960, QStringLiteral("TxtTotalBiayaLainLain"));
+    report->TxtTotalSeluruhBiaya = AddTotalLine(report, QStringLiteral("Total Seluruh Biaya"), captionX, valueX,
+                                                top + 1200, QStringLiteral("TxtTotalSeluruhBiaya"));
+}
+
+// Shows each cost sum on the report's total label of its name, rounded once
+// for the label.
+template <class Report>
+void ShowCostTotals(Report* report, const CostTotals& totals)
+{
+    Report::SetCaption(report->TxtTotalHargaBeli, FormatAmount(totals.hargaBeli));
+    Report::SetCaption(report->TxtTotalBiayaSparePart, FormatAmount(totals.biayaSparePart));
+    Report::SetCaption(report->TxtTotalBiayaService, FormatAmount(totals.biayaService));
+    Report::SetCaption(report->TxtTotalBiayaNilaiTambah, FormatAmount(totals.biayaNilaiTambah));
+    Report::SetCaption(report->TxtTotalBiayaLainLain, FormatAmount(totals.biayaLainlain));
+    Report::SetCaption(report->TxtTotalSeluruhBiaya, FormatAmount(totals.seluruhBiaya));
+}
