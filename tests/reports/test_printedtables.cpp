@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "printedlines.h"
+
 #include "foundation/connection.h"
 #include "foundation/schema.h"
 #include "foundation/shopheader.h"
@@ -28,28 +30,6 @@ public:
 };
 
 const QDateTime PrintMoment(QDate(2012, 3, 3), QTime(14, 5, 30));
-
-ShopHeader Header()
-{
-    ShopHeader header;
-    header.found = true;
-    header.lines = {QStringLiteral("TOKO MERAPU"), QStringLiteral("Jl. Mawar 1"), QStringLiteral("Telp 0812")};
-    return header;
-}
-
-// A line with each text starting at its column.
-QString Cols(const std::vector<std::pair<int, QString>>& items)
-{
-    QString line;
-    for (const auto& [column, text] : items) {
-        if (line.size() < column - 1)
-            line = line.leftJustified(column - 1, QLatin1Char(' '));
-        line += text;
-    }
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
 
 QString SectionRuleLine()
 {
@@ -135,7 +115,7 @@ TEST(PrintedTables, WholePageOfTheSaleAndThePurchaseTable)
     FixedClock clock(PrintMoment);
     for (const PrintedTableKind kind : {PrintedTableKind::Penjualan, PrintedTableKind::Pembelian}) {
         RecordingCanvas canvas;
-        CetakTabel(Table(3, kind), Header(), canvas);
+        CetakTabel(Table(3, kind), TestShopHeader(), canvas);
         EXPECT_EQ(Lines(canvas.pages()), Lines(QList<QStringList>{ExpectedPage(kind, 1, 3)}));
         for (const RecordingCanvas::Text& text : canvas.texts()) {
             EXPECT_EQ(text.fontFamily, QStringLiteral("Verdana"));
@@ -155,7 +135,7 @@ TEST(PrintedTables, AtMostSixtyRowsAPageEachPageComplete)
     for (const auto& [rows, perPage] : cases) {
         SCOPED_TRACE(rows);
         RecordingCanvas canvas;
-        CetakTabel(Table(rows), Header(), canvas);
+        CetakTabel(Table(rows), TestShopHeader(), canvas);
         QList<QStringList> expected;
         int first = 1;
         for (const int count : perPage) {
@@ -170,7 +150,7 @@ TEST(PrintedTables, AtMostSixtyRowsAPageEachPageComplete)
 TEST(PrintedTables, EmptyListPrintsNothingAndSendsNoJob)
 {
     RecordingCanvas canvas;
-    CetakTabel(Table(0), Header(), canvas);
+    CetakTabel(Table(0), TestShopHeader(), canvas);
     EXPECT_EQ(canvas.pageCount(), 0);
     EXPECT_FALSE(canvas.hasOutput());
 
@@ -200,7 +180,7 @@ TEST(PrintedTables, GoodsAndPartyNamesAreCutOthersPrintWhole)
     data.rows[0].pihak = QStringLiteral("Muhammad Abdullah Rahman");
     data.rows[0].kondisi = QStringLiteral("REKONDISI");
     RecordingCanvas canvas;
-    CetakTabel(data, Header(), canvas);
+    CetakTabel(data, TestShopHeader(), canvas);
     EXPECT_EQ(canvas.page(0).at(12),
               Cols({{2, QStringLiteral(" 1 ")}, {10, QStringLiteral("05-Mar-2012")}, {30, QStringLiteral("SN0001")},
                     {55, QStringLiteral("Samsung Galaxy Note 10 Pl")}, {85, QStringLiteral("REKONDISI")},
@@ -213,7 +193,7 @@ TEST(PrintedTables, ValueReachingTheNextColumnMovesTheRestOfTheRowToANewLine)
     PrintedTableData data = Table(2);
     data.rows[0].nomorSeri = QStringLiteral("IMEI-356938035643809-356938035643817");
     RecordingCanvas canvas;
-    CetakTabel(data, Header(), canvas);
+    CetakTabel(data, TestShopHeader(), canvas);
     const QStringList page = canvas.page(0);
     EXPECT_EQ(page.at(12), Cols({{2, QStringLiteral(" 1 ")}, {10, QStringLiteral("05-Mar-2012")},
                                  {30, QStringLiteral("IMEI-356938035643809-356938035643817")}}));
@@ -245,7 +225,7 @@ TEST(PrintedTables, MissingHeaderRowAndEmptyTitle)
                                + ExpectedPage(PrintedTableKind::Penjualan, 1, 1).mid(7);
     EXPECT_EQ(Lines(canvas.page(0)), Lines(expected));
 
-    ShopHeader emptyMiddle = Header();
+    ShopHeader emptyMiddle = TestShopHeader();
     emptyMiddle.lines[1].clear();
     RecordingCanvas second;
     CetakTabel(Table(1), emptyMiddle, second);
@@ -258,7 +238,7 @@ TEST(PrintedTables, TextPastTheBottomGoesOnWithoutAHead)
 {
     FixedClock clock(PrintMoment);
     RecordingCanvas canvas(200, 50);
-    CetakTabel(Table(60), Header(), canvas);
+    CetakTabel(Table(60), TestShopHeader(), canvas);
     ASSERT_EQ(canvas.pageCount(), 2);
     const QStringList all = canvas.page(0) + canvas.page(1);
     EXPECT_EQ(Lines(all), Lines(ExpectedPage(PrintedTableKind::Penjualan, 1, 60)));
@@ -294,7 +274,7 @@ TEST(PrintedTables, RowsAreTakenFromTheListAsItShowsThem)
 TEST(ReportPrinting, DetailReportPassesRepeatTheHeadInTheFlow)
 {
     RecordingCanvas canvas;
-    ReportPrinting report(canvas, Header(), ReportLayout{.headLineEnds = 2, .leftColumn = 10, .dateColumn = 30,
+    ReportPrinting report(canvas, TestShopHeader(), ReportLayout{.headLineEnds = 2, .leftColumn = 10, .dateColumn = 30,
                                                          .passLimit = 1});
     const std::vector<int> profits{-5, 7, 0};
     ReportPrinting::Steps steps;
@@ -340,8 +320,9 @@ TEST(ReportPrinting, DetailReportPassesRepeatTheHeadInTheFlow)
     EXPECT_EQ(blockColours, (QList<QColor>{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0)}));
     // The second head comes in the colour of the block before it.
     for (const RecordingCanvas::Text& text : canvas.texts()) {
-        if (text.text == QStringLiteral("TOTAL") && text.line > 20)
+        if (text.text == QStringLiteral("TOTAL") && text.line > 20) {
             EXPECT_EQ(text.colour, QColor(0, 0, 255));
+        }
     }
 }
 

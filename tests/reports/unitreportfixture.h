@@ -5,6 +5,7 @@
 // closes both report windows after each test.
 
 #include "listfixture.h"
+#include "printedlines.h"
 
 #include "platform/listview.h"
 #include "reports/eelaporanbarangbelumlaku.h"
@@ -91,31 +92,9 @@ inline void PickCondition(ReportFrame* window, const QString& text)
     Q_EMIT window->TxtKondisiBarang->activated(index);
 }
 
-// A printed line with each text starting at its column.
-inline QString Cols(const std::vector<std::pair<int, QString>>& items)
-{
-    QString line;
-    for (const auto& [column, text] : items) {
-        if (line.size() < column - 1)
-            line = line.leftJustified(column - 1, QLatin1Char(' '));
-        line += text;
-    }
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
-
 inline QString At10(const QString& text)
 {
     return Cols({{10, text}});
-}
-
-inline ShopHeader TestShopHeader()
-{
-    ShopHeader header;
-    header.found = true;
-    header.lines = {QStringLiteral("TOKO MERAPU"), QStringLiteral("Jl. Mawar 1"), QStringLiteral("Telp 0812")};
-    return header;
 }
 
 // The settings' header row, as the settings window stores it.
