@@ -192,6 +192,8 @@ void CcPembelianInput::CmdSimpan_Click()
         return RefuseEntry(this, QStringLiteral("Harga beli silakan diisi ! "), TxtHargaBeli);
     if (!IsPlainAmountText(TxtHargaBeli->text()))
         return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
+    if (LeadingNumber(TxtHargaBeli->text()) < 0)
+        return RefuseEntry(this, NegativePriceMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
     if (!SerialFitsKey(serial))
         return RefuseEntry(this, SerialTooLongMessage(), TxtNomorSeri);
     const struct {

@@ -242,6 +242,8 @@ void CcPenjualanInput::CmdSimpan_Click()
         return RefuseEntry(this, QStringLiteral("Harga jual silakan diisi ! "), TxtHargaJual);
     if (!IsPlainAmountText(TxtHargaJual->text()))
         return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga jual")), TxtHargaJual);
+    if (LeadingNumber(TxtHargaJual->text()) < 0)
+        return RefuseEntry(this, NegativePriceMessage(QStringLiteral("Harga jual")), TxtHargaJual);
     if (!FitsTextColumn(TxtNamaPembeli->text()))
         return RefuseEntry(this, TooLongMessage(QStringLiteral("Nama pembeli"), TextColumnLength), TxtNamaPembeli);
     if (!FitsTextColumn(TxtNomorHPPembeli->text()))

@@ -28,6 +28,11 @@ QString AmountFormatMessage(const QString& what)
            + QStringLiteral(" harus diisi angka saja, tanpa titik atau koma ribuan (contoh: 1500000 atau 1500.50) ! ");
 }
 
+QString NegativePriceMessage(const QString& what)
+{
+    return what + QStringLiteral(" tidak boleh kurang dari nol ! ");
+}
+
 bool FitsTextColumn(const QString& text)
 {
     return text.size() <= TextColumnLength;

@@ -20,6 +20,10 @@ bool ConfirmSave(QWidget* window);
 // "1500.5") may be saved, never "1.500.000" (which would be stored as 1.5).
 QString AmountFormatMessage(const QString& what);
 
+// A unit is never bought or sold below nothing: a negative price would turn
+// every profit and total it enters into a wrong figure.
+QString NegativePriceMessage(const QString& what);
+
 // A text longer than its column takes would be refused by the server or cut.
 bool FitsTextColumn(const QString& text);
 QString TooLongMessage(const QString& what, int limit);

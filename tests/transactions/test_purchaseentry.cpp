@@ -95,6 +95,8 @@ TEST_F(PurchaseEntryWindow, ChecksRefuseWithTheirMessageAndStoreNothing)
         {with([](Typed& t) { t.price = QStringLiteral("1.500.000"); }), AmountFormatMessage(QStringLiteral("Harga beli")), "price"},
         {with([](Typed& t) { t.price = QStringLiteral("1,500"); }), AmountFormatMessage(QStringLiteral("Harga beli")), "price"},
         {with([](Typed& t) { t.price = QStringLiteral("1500.555"); }), AmountFormatMessage(QStringLiteral("Harga beli")), "price"},
+        {with([](Typed& t) { t.price = QStringLiteral("-5000"); }), NegativePriceMessage(QStringLiteral("Harga beli")), "price"},
+        {with([](Typed& t) { t.price = QStringLiteral(" - 1"); }), NegativePriceMessage(QStringLiteral("Harga beli")), "price"},
         {with([](Typed& t) { t.serial = QString(235, QLatin1Char('9')); }), SerialTooLongMessage(), "serial"},
         {with([&](Typed& t) { t.name = tooLong; }), TooLongMessage(QStringLiteral("Nama barang"), 250), "name"},
         {with([&](Typed& t) { t.kondisi = tooLong; }), TooLongMessage(QStringLiteral("Kondisi barang"), 250), "kondisi"},
@@ -138,7 +140,7 @@ TEST_F(PurchaseEntryWindow, StoredPurchaseIsReportedOnlyOnceTheRowIsThere)
     typed.serial = QStringLiteral(" 12'3 ");
     typed.name = QStringLiteral("Kopi \"Luwak\" 'asli'");
     typed.kondisi = QStringLiteral("baru");
-    typed.price = QStringLiteral("-5000");
+    typed.price = QStringLiteral(" 5000.5 ");
     typed.description = QStringLiteral("baris satu\nbaris dua");
     typed.address = QStringLiteral("Jl. O'Connor; DROP TABLE x");
     type(window, typed);
@@ -160,7 +162,7 @@ TEST_F(PurchaseEntryWindow, StoredPurchaseIsReportedOnlyOnceTheRowIsThere)
     EXPECT_EQ(row.value(Tx(Col::KondisiBarang)).toString(), QStringLiteral("baru"));
     EXPECT_EQ(row.value(Tx(Col::DeskripsiBarang)).toString(), typed.description);
     EXPECT_EQ(row.value(Tx(Col::AlamatPenjual)).toString(), typed.address);
-    EXPECT_EQ(row.value(Tx(Col::HargaBeli)).toString(), QStringLiteral("-5000"));
+    EXPECT_EQ(row.value(Tx(Col::HargaBeli)).toString(), QStringLiteral("5000.5"));
     EXPECT_TRUE(locked(window));
     EXPECT_EQ(window->TxtNomorSeri->text(), typed.serial); // kept for the note
 
@@ -171,7 +173,7 @@ TEST_F(PurchaseEntryWindow, StoredPurchaseIsReportedOnlyOnceTheRowIsThere)
     ASSERT_EQ(printer.documentCount(), 2);
     const QStringList page = printer.last().page(0);
     EXPECT_TRUE(page.contains(QStringLiteral("No Seri    :  12'3")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Harga beli : -5000")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Harga beli :  5000.5")));
     EXPECT_EQ(printer.document(0).page(0), page);
 
     // Closed by its close box, the window gives the main window back; the

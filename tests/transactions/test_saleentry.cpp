@@ -168,6 +168,7 @@ TEST_F(SaleEntryWindow, ChecksRefuseWithTheirMessageAndChangeNothing)
         {QStringLiteral("5"), QStringLiteral("0"), QString(), QStringLiteral("Harga jual silakan diisi ! ")},
         {QStringLiteral("5"), QStringLiteral("1.500.000"), QString(), AmountFormatMessage(QStringLiteral("Harga jual"))},
         {QStringLiteral("5"), QStringLiteral("2,5"), QString(), AmountFormatMessage(QStringLiteral("Harga jual"))},
+        {QStringLiteral("5"), QStringLiteral("-750000"), QString(), NegativePriceMessage(QStringLiteral("Harga jual"))},
         {QStringLiteral("5"), QStringLiteral("100"), QString(251, QLatin1Char('b')),
          TooLongMessage(QStringLiteral("Nama pembeli"), 250)},
     };
@@ -206,7 +207,7 @@ TEST_F(SaleEntryWindow, SaleMarksExactlyTheUnitShown)
                             == Tx(StatusSudahTerjual);
     };
     CcPenjualanInput* window = open();
-    sell(window, QStringLiteral("42"), QStringLiteral("-5"), QStringLiteral("Tono 'T'"));
+    sell(window, QStringLiteral("42"), QStringLiteral("5.5"), QStringLiteral("Tono 'T'"));
     window->TxtAlamatPembeli->setText(QStringLiteral("  Jl. Mawar  "));
     EXPECT_EQ(window->TxtNamaBarang->text(), QStringLiteral("Bought back"));
     box.answer(MsgAnswer::Yes);
@@ -219,7 +220,7 @@ TEST_F(SaleEntryWindow, SaleMarksExactlyTheUnitShown)
     EXPECT_EQ(soldAtSuccess, 1);
 
     const QVariantMap sold = storedRow(QStringLiteral("20120305-100000-42"));
-    EXPECT_EQ(sold.value(Tx(Col::HargaJual)).toString(), QStringLiteral("-5"));
+    EXPECT_EQ(sold.value(Tx(Col::HargaJual)).toString(), QStringLiteral("5.5"));
     EXPECT_EQ(sold.value(Tx(Col::NamaPembeli)).toString(), QStringLiteral("Tono 'T'"));
     EXPECT_EQ(sold.value(Tx(Col::AlamatPembeli)).toString(), QStringLiteral("  Jl. Mawar  "));
     EXPECT_EQ(sold.value(Tx(Col::NomorHPPembeli)).toString(), QString());
