@@ -99,15 +99,7 @@ void PrintModel::printSegment(const QString& segment, double hangX)
         }
         // Take the characters that fit, breaking after a blank when there is one.
         const QStringList chars = Graphemes(rest);
-        int fit = 0;
-        double width = 0;
-        while (fit < chars.size()) {
-            const double next = width + m_canvas.textWidth(chars[fit]);
-            if (next > room + Tolerance * m_columnWidth)
-                break;
-            width = next;
-            ++fit;
-        }
+        int fit = fittingCount(chars, room);
         if (fit == 0) {
             if (m_x > Tolerance * m_columnWidth) {
                 nextLine();
@@ -179,8 +171,13 @@ void PrintModel::printRuleAt(int column, const QString& rule)
         return;
     }
     const QStringList chars = Graphemes(rule);
-    double width = 0;
+    emitText(chars.mid(0, fittingCount(chars, room)).join(QString()));
+}
+
+int PrintModel::fittingCount(const QStringList& chars, double room) const
+{
     int fit = 0;
+    double width = 0;
     while (fit < chars.size()) {
         const double next = width + m_canvas.textWidth(chars[fit]);
         if (next > room + Tolerance * m_columnWidth)
@@ -188,7 +185,7 @@ void PrintModel::printRuleAt(int column, const QString& rule)
         width = next;
         ++fit;
     }
-    emitText(chars.mid(0, fit).join(QString()));
+    return fit;
 }
 
 void PrintModel::lineEnd()

@@ -55,6 +55,8 @@ private:
     void tabTo(int column);
     void nextLine();
     void printSegment(const QString& segment, double hangX);
+    // How many of the characters, from the first, fit in the room left.
+    int fittingCount(const QStringList& chars, double room) const;
     void emitText(const QString& text);
 
     PrintCanvas& m_canvas;
