@@ -44,3 +44,41 @@ public:
 private:
     QPointer<T> m_window;
 };
+
+// The shared form of a window class that exists at most once. The class
+// derives from it and befriends it, so that its constructor can stay private:
+//
+//     class AaBarang : public Form, public SingleWindow<AaBarang> {
+//         friend class SingleWindow<AaBarang>;
+//         ...
+//     };
+//
+// A class with a Form_Load() member has it run once, right after the window
+// is made (before it is shown), as its load event.
+template <class T>
+class SingleWindow {
+public:
+    // The window, loaded when it is not loaded.
+    static T* Instance()
+    {
+        auto [window, created] = Holder().load([] { return new T(); });
+        if constexpr (requires(T& w) { w.Form_Load(); }) {
+            if (created)
+                window->Form_Load();
+        }
+        return window;
+    }
+    static T* Peek() { return Holder().peek(); } // nullptr when not loaded
+    static bool IsLoaded() { return Holder().isLoaded(); }
+    // Closes the window (running its closing steps); false when they refused.
+    static bool Unload() { return Holder().unload(); }
+
+protected:
+    // For a window that is closing itself: the next use loads a fresh one.
+    static void Forget() { Holder().forget(); }
+    static SingleInstance<T>& Holder()
+    {
+        static SingleInstance<T> holder;
+        return holder;
+    }
+};

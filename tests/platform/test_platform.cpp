@@ -183,3 +183,31 @@ TEST(SingleInstance, UnloadRunsTheClosingStepsAndForgetsTheWindow)
     EXPECT_TRUE(holder.unload());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+namespace {
+class LoadCountingWindow : public QWidget, public SingleWindow<LoadCountingWindow> {
+    friend class SingleWindow<LoadCountingWindow>;
+
+public:
+    int loads = 0;
+    void Form_Load() { ++loads; }
+
+private:
+    LoadCountingWindow() = default;
+};
+} // namespace
+
+TEST(SingleWindow, LoadsOnceRunsItsLoadOnceAndLoadsAFreshOneAfterUnload)
+{
+    EXPECT_EQ(LoadCountingWindow::Peek(), nullptr);
+    LoadCountingWindow* first = LoadCountingWindow::Instance();
+    EXPECT_EQ(LoadCountingWindow::Instance(), first);
+    EXPECT_EQ(first->loads, 1);
+    EXPECT_TRUE(LoadCountingWindow::IsLoaded());
+    EXPECT_TRUE(LoadCountingWindow::Unload());
+    EXPECT_EQ(LoadCountingWindow::Peek(), nullptr);
+    LoadCountingWindow* second = LoadCountingWindow::Instance();
+    EXPECT_EQ(second->loads, 1);
+    EXPECT_TRUE(LoadCountingWindow::Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
