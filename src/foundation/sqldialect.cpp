@@ -56,6 +56,23 @@ QString SqlDialect::concat(const QStringList& expressions) const
     return QLatin1Char('(') + parts.join(QStringLiteral(" || ")) + QLatin1Char(')');
 }
 
+QString SqlDialect::likeCondition(const QString& expression) const
+{
+    return expression + QStringLiteral(" LIKE ?");
+}
+
+QVariant SqlDialect::likeValue(const QString& pattern) const
+{
+    // The server reads a backslash in a LIKE pattern as its escape
+    // character; doubled, it stands for itself as it does on SQLite.
+    if (isMySql()) {
+        QString literal = pattern;
+        literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        return literal;
+    }
+    return pattern;
+}
+
 QVariant SqlDialect::dateTimeValue(const QDateTime& moment) const
 {
     if (!moment.isValid())

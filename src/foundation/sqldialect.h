@@ -33,6 +33,12 @@ public:
     // The expressions joined end to end, a null counting as the empty text.
     QString concat(const QStringList& expressions) const;
 
+    // "expression LIKE ?" for a search: bind likeValue(pattern). In the
+    // pattern % and _ keep their meaning as wildcards and every other
+    // character, a backslash too, stands for itself on both roads.
+    QString likeCondition(const QString& expression) const;
+    QVariant likeValue(const QString& pattern) const;
+
     // A date-time as it is bound for storing.
     QVariant dateTimeValue(const QDateTime& moment) const;
     // A calendar day as it is stored: the day at midnight.
