@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 bool IsMySqlRoad()
 {
     return Globals::DatabaseType.toLower() == QLatin1String("mysql");
@@ -24,6 +26,29 @@ namespace {
 QString lastError;
 QString openTarget; // what the open shared connection points at
 QHash<QString, QString> serverTargets; // per connection name, on the server road
+
+// The file a path names now: a restore or another terminal may put another
+// file under the same name, which the kept connection would never see.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool exists = false;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity fileIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, true};
+}
+
+// True once the shared connection was opened, until it is closed on purpose:
+// a connection lost since then is opened again when it is next asked for.
+bool keepOpen = false;
+QString openPath;           // the file of the open embedded connection
+FileIdentity openIdentity;  // and which file it was when it was opened
 
 QString absoluteDatabasePath(const QString& path)
 {
@@ -51,6 +76,14 @@ bool fail(const QString& why)
     return false;
 }
 
+// A connection the server dropped (a restart, a time-out) still counts as
+// open to QtSql; only a statement tells. The one asked here changes nothing.
+bool serverAnswers(QSqlDatabase& database)
+{
+    QSqlQuery ping(database);
+    return ping.exec(QStringLiteral("DO 1"));
+}
+
 bool openMySql(const QString& name, const QString& databaseName)
 {
     QSqlDatabase database = prepareConnection(name, QStringLiteral("QMYSQL"));
@@ -63,7 +96,7 @@ bool openMySql(const QString& name, const QString& databaseName)
     const QString target = QStringLiteral("mysql|%1|%2|%3|%4|%5")
                                .arg(Globals::MySqlServer, QString::number(port), Globals::MySqlUser,
                                     databaseName, QString::number(qHash(Globals::MySqlPassword)));
-    if (database.isOpen() && serverTargets.value(name) == target)
+    if (database.isOpen() && serverTargets.value(name) == target && serverAnswers(database))
         return true;
     database.close();
     serverTargets.remove(name);
@@ -92,6 +125,22 @@ QSqlDatabase DatabaseConnection()
 {
     if (!QSqlDatabase::contains(DatabaseConnectionName))
         return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DatabaseConnectionName);
+    {
+        QSqlDatabase kept = QSqlDatabase::database(DatabaseConnectionName, false);
+        if (!keepOpen)
+            return kept;
+        // Nothing to do while the kept connection still reaches its database.
+        // Otherwise it is opened anew, so that the next save works without a
+        // restart; nothing that failed is sent again.
+        if (kept.isOpen()) {
+            const bool stillThere = openTarget == QLatin1String("mysql")
+                                        ? serverAnswers(kept)
+                                        : fileIdentity(openPath) == openIdentity;
+            if (stillThere)
+                return kept;
+        }
+    }
+    ConnectDatabase();
     return QSqlDatabase::database(DatabaseConnectionName, false);
 }
 
@@ -114,10 +163,12 @@ bool OpenAccessDatabase()
     const QString target = QStringLiteral("sqlite|") + absolute;
 
     QSqlDatabase database = prepareConnection(DatabaseConnectionName, QStringLiteral("QSQLITE"));
-    if (database.isOpen() && openTarget == target && QFileInfo::exists(absolute))
+    const FileIdentity identity = fileIdentity(absolute);
+    if (database.isOpen() && openTarget == target && identity.exists && identity == openIdentity)
         return true;
     database.close();
     openTarget.clear();
+    openPath.clear();
 
     const QFileInfo info(absolute);
     if (!info.exists())
@@ -144,6 +195,10 @@ bool OpenAccessDatabase()
         database.close();
         return fail(QStringLiteral("File bukan database: ") + why);
     }
+    // The probe's read ends here. A read still open would make the write
+    // below fail at once while another terminal saves, instead of waiting
+    // for it as every statement does.
+    probe.finish();
     // A database the shop cannot write to is of no use to it.
     QSqlQuery writable(database);
     if (!writable.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -155,6 +210,9 @@ bool OpenAccessDatabase()
     }
     writable.exec(QStringLiteral("ROLLBACK"));
     openTarget = target;
+    openPath = absolute;
+    openIdentity = fileIdentity(absolute);
+    keepOpen = true;
     lastError.clear();
     return true;
 }
@@ -164,6 +222,7 @@ bool OpenMySqlDatabase()
     if (!openMySql(DatabaseConnectionName, Globals::MySqlDatabaseName))
         return false;
     openTarget = QStringLiteral("mysql");
+    keepOpen = true;
     lastError.clear();
     return true;
 }
@@ -238,5 +297,7 @@ void CloseDatabaseConnections()
         QSqlDatabase::removeDatabase(name);
     }
     openTarget.clear();
+    openPath.clear();
+    keepOpen = false;
     serverTargets.clear();
 }

@@ -20,7 +20,9 @@ void ReadDatabaseIni();
 // Stores AccessDatabasePath in database.ini; false when it could not be stored.
 bool WriteDatabaseIni();
 
-// The shared connection (invalid until the first ConnectDatabase).
+// The shared connection (invalid until the first ConnectDatabase). A kept
+// connection that lost its server, or whose file was replaced or removed
+// under the same name, is opened anew first.
 QSqlDatabase DatabaseConnection();
 // The server connection of the MySQL road, without a database.
 QSqlDatabase ServerConnection();

@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/listread.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
@@ -125,6 +126,7 @@ void EeLaporanBarangBelumLaku::IsiLV1()
         }
     }
     LV1->EndFill();
+    ListReadCompletely(query, this);
     query.finish();
     FocusPrintButton();
 

@@ -174,7 +174,7 @@ void ReportFrame::Form_Load()
     if (Frame1)
         SetBackColor(Frame1, backColor());
     // A window that cannot reach the database still opens; its fills then
-    // show an empty list.
+    // tell the operator that the list could not be filled.
     ConnectDatabase();
     if (m_design.dateFrame) {
         // The activation that follows fills the list; setting the days here

@@ -2,6 +2,7 @@
 
 #include "foundation/amount.h"
 #include "foundation/connection.h"
+#include "foundation/listread.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
@@ -196,6 +197,7 @@ void UnitListWindow::IsiLV1()
         }
     }
     LV1->EndFill();
+    ListReadCompletely(query, this);
     query.finish();
 
     SetCaption(TotalLabel, FormatAmount(total));

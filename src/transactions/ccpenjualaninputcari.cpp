@@ -1,6 +1,7 @@
 #include "transactions/ccpenjualaninputcari.h"
 
 #include "foundation/connection.h"
+#include "foundation/listread.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/ownedwindow.h"
@@ -131,6 +132,7 @@ void CcPenjualanInputCari::fill(QSqlQuery& query)
         LV1->SetCell(row, 7, pool.shared(query.value(5).toString()));
     }
     LV1->EndFill();
+    ListReadCompletely(query, this);
 }
 
 void CcPenjualanInputCari::IsiLV1()

@@ -2,6 +2,7 @@
 
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/listread.h"
 #include "foundation/globals.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
@@ -219,6 +220,7 @@ void CcVAS::fill(QSqlQuery& query)
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
+    ListReadCompletely(query, this);
 }
 
 void CcVAS::IsiLV1()

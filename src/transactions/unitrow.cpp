@@ -123,9 +123,11 @@ QString amountText(const QString& typed)
     return NumberText(LeadingNumber(typed));
 }
 
-QString searchPattern(const QString& text)
+// The text as typed anywhere in the joined columns, bound as the road's
+// pattern value: % and _ stay wildcards, a backslash is a backslash.
+QVariant searchPattern(const SqlDialect& dialect, const QString& text)
 {
-    return QLatin1Char('%') + text + QLatin1Char('%');
+    return dialect.likeValue(QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
 QString joinedPurchaseColumns(const SqlDialect& dialect)
@@ -344,10 +346,10 @@ QSqlQuery SearchUnsoldUnits(QSqlDatabase database, const QString& text)
 {
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4 LIKE ?")
+                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4")
                        .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual),
-                            joinedPurchaseColumns(dialect)),
-                   {name(StatusSudahTerjual), searchPattern(text)});
+                            dialect.likeCondition(joinedPurchaseColumns(dialect))),
+                   {name(StatusSudahTerjual), searchPattern(dialect, text)});
 }
 
 const QStringList& CostListColumns()
@@ -384,7 +386,8 @@ QSqlQuery SearchCostList(QSqlDatabase database, const QString& text)
 {
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE ?")
-                       .arg(CostListColumns().join(QStringLiteral(", ")), table(), joinedPurchaseColumns(dialect)),
-                   {searchPattern(text)});
+                   QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                       .arg(CostListColumns().join(QStringLiteral(", ")), table(),
+                            dialect.likeCondition(joinedPurchaseColumns(dialect))),
+                   {searchPattern(dialect, text)});
 }

@@ -5,8 +5,15 @@
 #include "support/databases.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +34,92 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
+// Another terminal on the same file: a connection of its own, on a thread of
+// its own, that holds a write lock for the given time.
+class OtherTerminal {
+public:
+    OtherTerminal(const QString& path, std::chrono::milliseconds hold)
+    {
+        std::promise<void> locked;
+        std::future<void> ready = locked.get_future();
+        m_thread = std::thread([path, hold, &locked] {
+            const QString name = QStringLiteral("other-terminal");
+            {
+                QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                database.setDatabaseName(path);
+                database.open();
+                QSqlQuery query(database);
+                query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS t (a TEXT)"));
+                locked.set_value();
+                std::this_thread::sleep_for(hold);
+                query.exec(QStringLiteral("COMMIT"));
+                database.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        ready.wait();
+    }
+    ~OtherTerminal() { m_thread.join(); }
+
+private:
+    std::thread m_thread;
+};
+
+int countRows(QSqlDatabase database, const QString& table)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
 } // namespace
+
+TEST_F(ConnectionTest, OpenWaitsWhileAnotherTerminalSaves)
+{
+    const QString path = folder.makeEmptyDatabase();
+    QElapsedTimer clock;
+    clock.start();
+    bool opened = false;
+    {
+        OtherTerminal other(path, std::chrono::milliseconds(1000));
+        opened = ConnectDatabase();
+    }
+    EXPECT_TRUE(opened) << LastConnectionError().toStdString();
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_EQ(countRows(DatabaseConnection(), QStringLiteral("t")), 0);
+}
+
+TEST_F(ConnectionTest, FileReplacedUnderTheSameNameIsOpenedAnew)
+{
+    const QString path = folder.makeEmptyDatabase();
+    ASSERT_TRUE(ConnectDatabase());
+    QSqlQuery(DatabaseConnection()).exec(QStringLiteral("CREATE TABLE lama (a TEXT)"));
+
+    // A restore (or another terminal) puts another file under the name.
+    const QString restored = folder.file(QStringLiteral("pulihan.db"));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("restore"));
+        other.setDatabaseName(restored);
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec(QStringLiteral("CREATE TABLE baru (a TEXT)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restore"));
+    ASSERT_EQ(std::rename(QFile::encodeName(restored).constData(), QFile::encodeName(path).constData()), 0);
+
+    // The save goes into the file that is there now, not into the old one.
+    QSqlQuery save(DatabaseConnection());
+    EXPECT_TRUE(save.exec(QStringLiteral("INSERT INTO baru VALUES ('x')"))) << save.lastError().text().toStdString();
+    save = QSqlQuery();
+    EXPECT_TRUE(ConnectDatabase());
+    EXPECT_EQ(countRows(DatabaseConnection(), QStringLiteral("baru")), 1);
+
+    // A file taken away leaves no connection that seems to work.
+    QFile::remove(path);
+    EXPECT_FALSE(DatabaseConnection().isOpen());
+}
 
 TEST_F(ConnectionTest, LocationsThatAreNoUsableDatabaseFailAndStayAsTheyWere)
 {
@@ -147,5 +239,54 @@ TEST(ConnectionMysql, ServerThatIsDownRefusesOrForbidsFails)
     EXPECT_FALSE(CreateMySqlDatabase());
     EXPECT_FALSE(ConnectDatabase());
     EXPECT_FALSE(DatabaseConnection().isOpen());
+    ResetGlobals();
+}
+
+TEST(ConnectionMysql, LostConnectionIsOpenedAgainOnTheNextTry)
+{
+    REQUIRE_TEST_SERVER(server);
+    ResetGlobals();
+    server.useAsRoot(QStringLiteral("t_foundation_lost"));
+    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(CreateMySqlDatabase());
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    {
+        QSqlQuery setup(DatabaseConnection());
+        ASSERT_TRUE(setup.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
+        ASSERT_TRUE(setup.exec(QStringLiteral("CREATE TABLE t (a VARCHAR(10))")));
+    }
+    // The server drops the program's connection, as a restart does.
+    auto dropConnection = [&server] {
+        QSqlQuery id(DatabaseConnection());
+        ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+        const qint64 connection = id.value(0).toLongLong();
+        id = QSqlQuery();
+        {
+            QSqlDatabase root = server.rootConnection(QStringLiteral("conn-killer"));
+            QSqlQuery kill(root);
+            ASSERT_TRUE(kill.exec(QStringLiteral("KILL %1").arg(connection))) << kill.lastError().text().toStdString();
+            root.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("conn-killer"));
+    };
+
+    // A write on the dropped connection fails and is not sent again.
+    dropConnection();
+    {
+        QSqlDatabase stale = QSqlDatabase::database(DatabaseConnectionName, false);
+        QSqlQuery write(stale);
+        EXPECT_FALSE(write.exec(QStringLiteral("INSERT INTO t VALUES ('pertama')")));
+    }
+    EXPECT_EQ(countRows(DatabaseConnection(), QStringLiteral("t")), 0);
+
+    // The next save works without a restart.
+    dropConnection();
+    QSqlQuery save(DatabaseConnection());
+    EXPECT_TRUE(save.exec(QStringLiteral("INSERT INTO t VALUES ('kedua')"))) << save.lastError().text().toStdString();
+    save = QSqlQuery();
+    EXPECT_EQ(countRows(DatabaseConnection(), QStringLiteral("t")), 1);
+
+    CloseDatabaseConnections();
+    DropServerDatabase(server, QStringLiteral("t_foundation_lost"));
     ResetGlobals();
 }

@@ -304,25 +304,29 @@ TEST_F(LabaRugiWindow, TypingInTheConditionBoxKeepsTheFocusThere)
     EXPECT_TRUE(window->CmdCetak->hasFocus());
 }
 
-TEST_F(LabaRugiWindow, BothReportsOpenWithEmptyListsWithoutADatabase)
+TEST_F(LabaRugiWindow, BothReportsOpenWithoutADatabaseAndSayTheirListsCouldNotBeFilled)
 {
     ASSERT_TRUE(InsertUnit(db(), SoldUnit("a", At(2012, 3, 1), "1", At(2012, 3, 9), "5")));
     ASSERT_TRUE(InsertUnit(db(), Stock("b", At(2012, 3, 1), "1")));
     CloseDatabaseConnections();
     Globals::AccessDatabasePath = m_folder->file(QStringLiteral("missing.db"));
     TestMainWindow main;
+    ScriptedMessageBox messages;
     EeLaporanLabaRugi::BringForward();
     EeLaporanLabaRugi* profits = EeLaporanLabaRugi::Peek();
     ASSERT_NE(profits, nullptr);
     EXPECT_EQ(profits->LV1->Count(), 0);
     EXPECT_EQ(Totals(profits), QStringList(8, QStringLiteral("0")));
     EXPECT_EQ(profits->TxtHeader->text(), QStringLiteral("LAPORAN LABA/RUGI PENJUALAN"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Data tidak bisa dibaca dari database")));
     EeLaporanBarangBelumLaku::BringForward();
     EeLaporanBarangBelumLaku* stock = EeLaporanBarangBelumLaku::Peek();
     ASSERT_NE(stock, nullptr);
     EXPECT_EQ(stock->LV1->Count(), 0);
     EXPECT_EQ(stock->TxtTotalSeluruhBiaya->text(), QStringLiteral("0"));
     EXPECT_EQ(stock->TxtHeader->text(), QStringLiteral("LAPORAN BARANG BELUM LAKU"));
+    EXPECT_EQ(messages.count(), 2);
 }
 
 TEST_F(LabaRugiWindow, PrintButtonPrintsWhatTheWindowShows)

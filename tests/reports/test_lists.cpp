@@ -5,6 +5,7 @@
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "platform/clock.h"
+#include "support/scripted.h"
 #include "reports/ccpembelian.h"
 #include "reports/reportrules.h"
 #include "reports/ccpenjualan.h"
@@ -378,12 +379,13 @@ TEST_F(ListWindows, LayoutFollowsTheWindowSize)
     EXPECT_EQ(window->CmdCetak->pos(), QPoint(Twips(4560), Twips(2000)));
 }
 
-TEST_F(ListWindows, AWindowWithoutADatabaseOpensWithAnEmptyList)
+TEST_F(ListWindows, AWindowWithoutADatabaseOpensAndSaysItsListCouldNotBeFilled)
 {
     ASSERT_TRUE(InsertUnit(db(), Bought("a", At(2012, 3, 9), "5")));
     CloseDatabaseConnections();
     Globals::AccessDatabasePath = m_folder->file(QStringLiteral("missing.db"));
     TestMainWindow main;
+    ScriptedMessageBox messages;
     CcPembelian::BringForward();
     CcPembelian* window = CcPembelian::Peek();
     ASSERT_NE(window, nullptr);
@@ -391,6 +393,10 @@ TEST_F(ListWindows, AWindowWithoutADatabaseOpensWithAnEmptyList)
     EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("0"));
     EXPECT_EQ(window->TxtHeader->text(), QStringLiteral("TABEL PEMBELIAN"));
     EXPECT_EQ(window->TxtTanggal1->date(), QDate(2012, 3, 9));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Data tidak bisa dibaca dari database, daftar tidak bisa diisi. Silakan coba lagi. "));
+    EXPECT_EQ(messages.last().icon, MsgIcon::Exclamation);
 }
 
 TEST_F(ListWindows, PrintButtonPrintsWhatTheWindowShows)

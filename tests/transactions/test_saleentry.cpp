@@ -430,3 +430,23 @@ TEST_F(SaleEntryWindow, ReceiptPrintsTheBoxesInTheChosenSizeBeforeOrAfterTheSave
     EXPECT_EQ(printer.last().texts().first().pointSize, 7);
     EXPECT_EQ(stored(QStringLiteral("20120305-100000-5"), Col::StatusTerjual).toString(), Tx(StatusBelumTerjual));
 }
+
+TEST_F(SaleEntryWindow, PickerThatCannotReadItsListSaysSo)
+{
+    ASSERT_TRUE(insertUnsold(QStringLiteral("20120305-100000-A1"), QStringLiteral("A1"), QStringLiteral("Alpha")));
+    ScriptedMessageBox messages;
+    CcPenjualanInput* sale = open();
+    QSqlQuery drop(other());
+    ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE TRANSAKSIJUALBELI")));
+    sale->CmdCari_Click();
+    CcPenjualanInputCari* picker = CcPenjualanInputCari::Peek();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->LV1->Count(), 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Data tidak bisa dibaca dari database")));
+
+    picker->TxtCari->setFocus();
+    QTest::keyClicks(picker->TxtCari, QStringLiteral("Al"));
+    QTest::keyClick(picker->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(messages.count(), 2);
+}

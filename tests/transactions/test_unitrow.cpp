@@ -213,6 +213,35 @@ protected:
         EXPECT_EQ(ListDateText(dates.value(5)), QStringLiteral("05-Mar-2012"));
         EXPECT_EQ(ListDateText(dates.value(8)), QString());
     }
+
+    // A backslash typed into a search stands for itself on both roads (the
+    // server reads it as an escape by default); % and _ stay wildcards.
+    void backslashSearches()
+    {
+        ASSERT_TRUE(insertUnsold(QStringLiteral("20120306-090000-F6"), QStringLiteral("F6"),
+                                 QStringLiteral("Kabel C:\\tmp"), QStringLiteral("BARU")));
+        ASSERT_TRUE(insertUnsold(QStringLiteral("20120306-090000-G7"), QStringLiteral("G7"),
+                                 QStringLiteral("Kabel C:tmp"), QStringLiteral("BARU")));
+        const struct {
+            QString typed;
+            QStringList serials;
+        } cases[] = {
+            {QStringLiteral("C:\\tmp"), {QStringLiteral("F6")}},
+            {QStringLiteral("C:\\t"), {QStringLiteral("F6")}},
+            {QStringLiteral("C:\\\\tmp"), {}},
+            {QStringLiteral("C:_tmp"), {QStringLiteral("F6")}},
+            {QStringLiteral("C:%tmp"), {QStringLiteral("F6"), QStringLiteral("G7")}},
+            {QStringLiteral("C:tmp"), {QStringLiteral("G7")}},
+        };
+        for (const auto& c : cases) {
+            QStringList picked = column(SearchUnsoldUnits(db(), c.typed), 0);
+            picked.sort();
+            EXPECT_EQ(picked, c.serials) << c.typed.toStdString();
+            QStringList costed = column(SearchCostList(db(), c.typed), 1);
+            costed.sort();
+            EXPECT_EQ(costed, c.serials) << c.typed.toStdString();
+        }
+    }
 };
 
 class UnitRowSqlite : public UnitRowTest {};
@@ -223,6 +252,7 @@ TEST_F(UnitRowSqlite, LookupsIgnoreBlanksAroundTheSerial) { openSqlite(); lookup
 TEST_F(UnitRowSqlite, SaleChangesOnlyAnUnsoldRowOnce) { openSqlite(); saleOnTwoTerminals(); }
 TEST_F(UnitRowSqlite, CostsAreStoredOnlyOnAnExistingRow) { openSqlite(); costs(); }
 TEST_F(UnitRowSqlite, ListsAndSearches) { openSqlite(); lists(); }
+TEST_F(UnitRowSqlite, BackslashInASearchIsLiteral) { openSqlite(); backslashSearches(); }
 
 TEST_F(UnitRowMysql, PurchaseRowAndItsKey)
 {
@@ -257,6 +287,13 @@ TEST_F(UnitRowMysql, ListsAndSearches)
     REQUIRE_TEST_SERVER(server);
     openMysql(server, QStringLiteral("t_entries_unitrow"));
     lists();
+}
+
+TEST_F(UnitRowMysql, BackslashInASearchIsLiteral)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_entries_unitrow"));
+    backslashSearches();
 }
 
 TEST_F(UnitRowSqlite, RefusedStatementIsAFailureNotADuplicate)

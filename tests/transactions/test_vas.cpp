@@ -310,3 +310,27 @@ TEST_F(CostList, ActivationInTheMainWindowRefillsTheList)
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST_F(CostList, ListThatCannotBeReadSaysSoInsteadOfLookingEmpty)
+{
+    threeUnits();
+    ScriptedMessageBox messages;
+    CcVAS* list = bring();
+    ASSERT_EQ(list->LV1->Count(), 2);
+    EXPECT_EQ(messages.count(), 0);
+
+    // Another terminal takes the table away under the open list.
+    QSqlQuery drop(other());
+    ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE TRANSAKSIJUALBELI")));
+    list->CmdRefresh->click();
+    EXPECT_EQ(list->LV1->Count(), 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(
+        QStringLiteral("Data tidak bisa dibaca dari database, daftar tidak bisa diisi. Silakan coba lagi. \n")));
+    EXPECT_EQ(messages.last().icon, MsgIcon::Exclamation);
+
+    list->TxtCari->setFocus();
+    QTest::keyClicks(list->TxtCari, QStringLiteral("a"));
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(messages.count(), 2);
+}
