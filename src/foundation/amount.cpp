@@ -240,6 +240,22 @@ bool IsPlainAmountText(const QString& text)
     return i == s.size() && decimals >= 1 && decimals <= 2;
 }
 
+bool PlainAmountFitsMoney(const QString& text)
+{
+    const std::string s = withoutBlanks(text);
+    size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+    while (i < s.size() && s[i] == '0')
+        ++i;
+    size_t wholeDigits = 0;
+    while (i + wholeDigits < s.size() && isDigit(s[i + wholeDigits]))
+        ++wholeDigits;
+    // 10^15 lies beyond the range already; fewer digits read exactly enough
+    // as a double for the range test.
+    if (wholeDigits > 15)
+        return false;
+    return MoneyFromDouble(LeadingNumber(text)).has_value();
+}
+
 std::optional<Money> MoneyFromDouble(double value)
 {
     if (!std::isfinite(value))

@@ -32,6 +32,11 @@ QString FormatAmount(double value);
 // the printed note shows what was typed.
 bool IsPlainAmountText(const QString& text);
 
+// True when a plain amount text (see IsPlainAmountText) names a value that a
+// Money amount can hold; a price of more digits would be stored as a rounded
+// or unreadable number while the note prints what was typed.
+bool PlainAmountFitsMoney(const QString& text);
+
 // A money amount: a signed 64-bit count of ten-thousandths.
 struct Money {
     static constexpr qint64 Scale = 10000;

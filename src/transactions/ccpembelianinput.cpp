@@ -188,12 +188,9 @@ void CcPembelianInput::CmdSimpan_Click()
         return RefuseEntry(this, QStringLiteral("Nama barang silakan diisi ! "), TxtNamaBarang);
     if (TrimBlanks(TxtKondisiBarang->currentText()).isEmpty())
         return RefuseEntry(this, QStringLiteral("Kondisi barang silakan diisi ! "), TxtKondisiBarang);
-    if (LeadingNumber(TxtHargaBeli->text()) == 0)
-        return RefuseEntry(this, QStringLiteral("Harga beli silakan diisi ! "), TxtHargaBeli);
-    if (!IsPlainAmountText(TxtHargaBeli->text()))
-        return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
-    if (LeadingNumber(TxtHargaBeli->text()) < 0)
-        return RefuseEntry(this, NegativePriceMessage(QStringLiteral("Harga beli")), TxtHargaBeli);
+    if (const QString refused = AmountCheckMessage(QStringLiteral("Harga beli"), TxtHargaBeli->text(), AmountBox::Price);
+        !refused.isEmpty())
+        return RefuseEntry(this, refused, TxtHargaBeli);
     if (!SerialFitsKey(serial))
         return RefuseEntry(this, SerialTooLongMessage(), TxtNomorSeri);
     const struct {

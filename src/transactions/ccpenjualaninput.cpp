@@ -238,12 +238,9 @@ void CcPenjualanInput::CmdSimpan_Click()
         return RefuseEntry(this, QStringLiteral("Nomor seri silakan diisi atau dipilih ! "), TxtNomorSeri);
     if (TrimBlanks(TxtNamaBarang->text()).isEmpty() || m_kode.isEmpty())
         return RefuseEntry(this, QStringLiteral("Nonor seri yang diisikan belum sesuai dengan data di database "), TxtNomorSeri);
-    if (LeadingNumber(TxtHargaJual->text()) == 0)
-        return RefuseEntry(this, QStringLiteral("Harga jual silakan diisi ! "), TxtHargaJual);
-    if (!IsPlainAmountText(TxtHargaJual->text()))
-        return RefuseEntry(this, AmountFormatMessage(QStringLiteral("Harga jual")), TxtHargaJual);
-    if (LeadingNumber(TxtHargaJual->text()) < 0)
-        return RefuseEntry(this, NegativePriceMessage(QStringLiteral("Harga jual")), TxtHargaJual);
+    if (const QString refused = AmountCheckMessage(QStringLiteral("Harga jual"), TxtHargaJual->text(), AmountBox::Price);
+        !refused.isEmpty())
+        return RefuseEntry(this, refused, TxtHargaJual);
     if (!FitsTextColumn(TxtNamaPembeli->text()))
         return RefuseEntry(this, TooLongMessage(QStringLiteral("Nama pembeli"), TextColumnLength), TxtNamaPembeli);
     if (!FitsTextColumn(TxtNomorHPPembeli->text()))

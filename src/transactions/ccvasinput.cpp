@@ -48,14 +48,6 @@ QString amountBoxText(const std::optional<QString>& stored)
     return stored ? NumberText(LeadingNumber(*stored)) : QString();
 }
 
-bool blankAmount(const QString& text)
-{
-    for (const QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            return false;
-    return true;
-}
-
 } // namespace
 
 CcVASInput* CcVASInput::Instance()
@@ -225,8 +217,9 @@ void CcVASInput::CmdSimpan_Click()
                    {QStringLiteral("Total biaya nilai tambah"), TxtBiayaNilaiTambah},
                    {QStringLiteral("Total biaya lain-lain"), TxtBiayaLainlain}};
     for (const auto& amount : amounts)
-        if (!blankAmount(amount.box->text()) && !IsPlainAmountText(amount.box->text()))
-            return RefuseEntry(this, AmountFormatMessage(amount.what), amount.box);
+        if (const QString refused = AmountCheckMessage(amount.what, amount.box->text(), AmountBox::Cost);
+            !refused.isEmpty())
+            return RefuseEntry(this, refused, amount.box);
     if (!ConfirmSave(this))
         return;
     SIMPANDATABASE();

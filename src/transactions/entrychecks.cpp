@@ -1,5 +1,6 @@
 #include "transactions/entrychecks.h"
 
+#include "foundation/amount.h"
 #include "platform/messagebox.h"
 #include "transactions/unitrow.h"
 
@@ -31,6 +32,54 @@ QString AmountFormatMessage(const QString& what)
 QString NegativePriceMessage(const QString& what)
 {
     return what + QStringLiteral(" tidak boleh kurang dari nol ! ");
+}
+
+QString AmountTooLargeMessage(const QString& what)
+{
+    return what + QStringLiteral(" terlalu besar ! ");
+}
+
+namespace {
+
+bool holdsDigit(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+bool blank(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox box)
+{
+    if (box == AmountBox::Cost && blank(typed))
+        return QString();
+    const QString notFilled = what + QStringLiteral(" silakan diisi ! ");
+    if (!IsPlainAmountText(typed)) {
+        // A price with nothing in it that reads as a number was not filled in.
+        if (box == AmountBox::Price && !holdsDigit(typed) && LeadingNumber(typed) == 0)
+            return notFilled;
+        return AmountFormatMessage(what);
+    }
+    if (!PlainAmountFitsMoney(typed))
+        return AmountTooLargeMessage(what);
+    if (box == AmountBox::Price) {
+        const double value = LeadingNumber(typed);
+        if (value == 0)
+            return notFilled;
+        if (value < 0)
+            return NegativePriceMessage(what);
+    }
+    return QString();
 }
 
 bool FitsTextColumn(const QString& text)

@@ -24,6 +24,19 @@ QString AmountFormatMessage(const QString& what);
 // every profit and total it enters into a wrong figure.
 QString NegativePriceMessage(const QString& what);
 
+// An amount beyond what the shop's money figures can hold.
+QString AmountTooLargeMessage(const QString& what);
+
+// What an amount box takes: a price must be filled in and lie above nothing;
+// a cost may stay empty, which stores 0.
+enum class AmountBox { Price, Cost };
+
+// The check message for an amount as typed into a box of the kind, or an
+// empty text when it may be saved. The same text gets the same message on
+// every entry form: one with digits that is no plain amount (grouped, or in
+// digits of another script such as full-width ones) gets the format message.
+QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox box);
+
 // A text longer than its column takes would be refused by the server or cut.
 bool FitsTextColumn(const QString& text);
 QString TooLongMessage(const QString& what, int limit);
