@@ -24,6 +24,7 @@ bool IsMySqlRoad()
 namespace {
 
 QString lastError;
+SecretReading::Trouble passwordTrouble = SecretReading::Trouble::None;
 QString openTarget; // what the open shared connection points at
 QHash<QString, QString> serverTargets; // per connection name, on the server road
 
@@ -255,8 +256,15 @@ void ReadMySqlSettings()
     Globals::MySqlServer = GetSetting(app, section, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost"));
     Globals::MySqlPort = GetSetting(app, section, QStringLiteral("MySQLPORT"), QStringLiteral("3306"));
     Globals::MySqlUser = GetSetting(app, section, QStringLiteral("MySQLUSER"), QStringLiteral("root"));
-    Globals::MySqlPassword = GetSecretSetting(app, section, QStringLiteral("MySQLPASSWORD"), QString());
+    const SecretReading password = ReadSecretSetting(app, section, QStringLiteral("MySQLPASSWORD"), QString());
+    Globals::MySqlPassword = password.value;
+    passwordTrouble = password.trouble;
     Globals::MySqlDatabaseName = QStringLiteral("NamaDatabase");
+}
+
+SecretReading::Trouble StoredMySqlPasswordTrouble()
+{
+    return passwordTrouble;
 }
 
 void ReadDatabaseIni()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/secretstore.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -16,6 +18,9 @@ bool OpenMySqlServer();
 bool CreateMySqlDatabase();
 
 void ReadMySqlSettings();
+// What became of the stored server password at the last ReadMySqlSettings:
+// one kept in the keyring may be out of reach at this start.
+SecretReading::Trouble StoredMySqlPasswordTrouble();
 void ReadDatabaseIni();
 // Stores AccessDatabasePath in database.ini; false when it could not be stored.
 bool WriteDatabaseIni();

@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "platform/usersettings.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,11 +54,30 @@ void FrmServerMySQL::Unload()
 FrmServerMySQL* FrmServerMySQL::ShowWindow(const QString& reason)
 {
     FrmServerMySQL* window = Instance();
-    window->LblStatus->setText(reason);
+    QString status = reason;
+    const QString notice = PasswordNotice(StoredMySqlPasswordTrouble());
+    if (!notice.isEmpty())
+        status += (status.isEmpty() ? QString() : QStringLiteral("\n")) + notice;
+    window->LblStatus->setText(status);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+QString FrmServerMySQL::PasswordNotice(SecretReading::Trouble trouble)
+{
+    switch (trouble) {
+    case SecretReading::Trouble::None:
+        break;
+    case SecretReading::Trouble::KeyringUnreachable:
+        return QStringLiteral("Password MySQL yang tersimpan tidak bisa dibaca dari keyring (keyring terkunci atau "
+                              "tidak tersedia). Isikan password lagi lalu Simpan.");
+    case SecretReading::Trouble::SealUnopened:
+        return QStringLiteral("Password MySQL yang tersimpan tidak bisa dibuka dengan kunci pengguna ini. "
+                              "Isikan password lagi lalu Simpan.");
+    }
+    return QString();
 }
 
 FrmServerMySQL::FrmServerMySQL()
@@ -65,7 +85,7 @@ FrmServerMySQL::FrmServerMySQL()
 {
     setWindowTitle(QStringLiteral("Pengaturan Server MySQL"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(Twips(6600), Twips(3600));
+    setFixedSize(Twips(6600), Twips(4260));
 
     auto label = [this](const QString& text, int top) {
         auto* widget = new QLabel(text, this);
@@ -91,17 +111,27 @@ FrmServerMySQL::FrmServerMySQL()
     TxtPassword = box(1680);
     TxtPassword->setEchoMode(QLineEdit::Password);
     TxtPassword->setPlaceholderText(QStringLiteral("(kosong: password tersimpan tetap dipakai)"));
+    // An empty box keeps the stored password, so going back to none needs a
+    // choice of its own.
+    ChkKosongkanPassword = new QCheckBox(QStringLiteral("Kosongkan password"), this);
+    ChkKosongkanPassword->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
+    PlaceTwips(ChkKosongkanPassword, 2160, 2100, 4080, 300);
+    connect(ChkKosongkanPassword, &QCheckBox::toggled, this, [this](bool empty) {
+        if (empty)
+            TxtPassword->clear();
+        TxtPassword->setEnabled(!empty);
+    });
 
     LblStatus = new QLabel(this);
     LblStatus->setWordWrap(true);
     LblStatus->setFont(WinFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
     LblStatus->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
-    PlaceTwips(LblStatus, 240, 2160, 6000, 600);
+    PlaceTwips(LblStatus, 240, 2460, 6000, 960);
 
     CmdSimpan = new PushButton(QStringLiteral("Simpan"), this);
-    PlaceTwips(CmdSimpan, 3480, 2880, 1215, 375);
+    PlaceTwips(CmdSimpan, 3480, 3540, 1215, 375);
     CmdKeluar = new PushButton(QStringLiteral("Batal"), this);
-    PlaceTwips(CmdKeluar, 5025, 2880, 1215, 375);
+    PlaceTwips(CmdKeluar, 5025, 3540, 1215, 375);
     connect(CmdSimpan, &QPushButton::clicked, this, &FrmServerMySQL::CmdSimpan_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmServerMySQL::CmdKeluar_Click);
 
@@ -145,7 +175,9 @@ bool FrmServerMySQL::SimpanPengaturan()
     bool stored = SaveSetting(app, ServerSection, QStringLiteral("MySQLSERVER"), server)
                   && SaveSetting(app, ServerSection, QStringLiteral("MySQLPORT"), port)
                   && SaveSetting(app, ServerSection, QStringLiteral("MySQLUSER"), user);
-    if (stored && !TxtPassword->text().isEmpty())
+    if (stored && ChkKosongkanPassword->isChecked())
+        stored = SaveEmptySecretSetting(app, ServerSection, QStringLiteral("MySQLPASSWORD"));
+    else if (stored && !TxtPassword->text().isEmpty())
         stored = SaveSecretSetting(app, ServerSection, QStringLiteral("MySQLPASSWORD"), TxtPassword->text());
     if (!stored) {
         MsgBox({.text = QStringLiteral("Pengaturan server MySQL tidak bisa disimpan."),
@@ -155,6 +187,7 @@ bool FrmServerMySQL::SimpanPengaturan()
         return false;
     }
     TxtPassword->clear();
+    ChkKosongkanPassword->setChecked(false);
     return true;
 }
 

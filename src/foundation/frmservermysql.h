@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/secretstore.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class PushButton;
@@ -16,8 +18,12 @@ public:
     static FrmServerMySQL* Instance();
     static bool IsLoaded();
     static void Unload();
-    // Loads the window and shows it, not modal, with the reason it is shown.
+    // Loads the window and shows it, not modal, with the reason it is shown
+    // and, when the stored password could not be read at this start, why.
     static FrmServerMySQL* ShowWindow(const QString& reason = QString());
+    // What the window says of a stored password it could not read; empty
+    // when there is nothing to say.
+    static QString PasswordNotice(SecretReading::Trouble trouble);
 
     QLabel* LblServer;
     QLineEdit* TxtServer;
@@ -27,6 +33,9 @@ public:
     QLineEdit* TxtUser;
     QLabel* LblPassword;
     QLineEdit* TxtPassword;
+    // Ticked: the save stores an empty password (an empty box keeps the
+    // stored one).
+    QCheckBox* ChkKosongkanPassword;
     QLabel* LblStatus;
     PushButton* CmdSimpan;
     PushButton* CmdKeluar;

@@ -189,18 +189,36 @@ bool SaveSecretSetting(const QString& appName, const QString& section, const QSt
     return SaveSetting(appName, section, key, sealed);
 }
 
+bool SaveEmptySecretSetting(const QString& appName, const QString& section, const QString& key)
+{
+    return SaveSetting(appName, section, key, QString());
+}
+
 QString GetSecretSetting(const QString& appName, const QString& section, const QString& key,
                          const QString& defaultValue)
 {
+    return ReadSecretSetting(appName, section, key, defaultValue).value;
+}
+
+SecretReading ReadSecretSetting(const QString& appName, const QString& section, const QString& key,
+                                const QString& defaultValue)
+{
+    using Trouble = SecretReading::Trouble;
     if (!HasSetting(appName, section, key))
-        return defaultValue;
+        return {defaultValue, Trouble::None};
     const QString stored = GetSetting(appName, section, key);
     if (stored == KeyringPrefix) {
-        if (!keyringUsable())
-            return QString();
-        return keyringRead(keyringKey(appName, section, key)).value_or(QString());
+        const std::optional<QString> value =
+            keyringUsable() ? keyringRead(keyringKey(appName, section, key)) : std::nullopt;
+        if (!value)
+            return {QString(), Trouble::KeyringUnreachable};
+        return {*value, Trouble::None};
     }
-    if (stored.startsWith(SealedPrefix))
-        return UnsealSecret(stored).value_or(QString());
-    return stored;
+    if (stored.startsWith(SealedPrefix)) {
+        const std::optional<QString> value = UnsealSecret(stored);
+        if (!value)
+            return {QString(), Trouble::SealUnopened};
+        return {*value, Trouble::None};
+    }
+    return {stored, Trouble::None};
 }

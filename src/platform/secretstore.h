@@ -13,6 +13,24 @@ bool SaveSecretSetting(const QString& appName, const QString& section, const QSt
                        const QString& value);
 QString GetSecretSetting(const QString& appName, const QString& section, const QString& key,
                          const QString& defaultValue = QString());
+// Stores an empty secret: nothing to protect, and nothing that a keyring must
+// answer for at a later start.
+bool SaveEmptySecretSetting(const QString& appName, const QString& section, const QString& key);
+
+// A stored secret as read at this start. A secret that is stored but cannot
+// be read reads as empty, and says why, so that the operator can be told
+// instead of meeting an unexplained refusal later.
+struct SecretReading {
+    enum class Trouble {
+        None,
+        KeyringUnreachable, // kept in the keyring: no session bus, a locked keyring, no answer
+        SealUnopened,       // sealed, but this user's key does not open it (key file lost)
+    };
+    QString value;
+    Trouble trouble = Trouble::None;
+};
+SecretReading ReadSecretSetting(const QString& appName, const QString& section, const QString& key,
+                                const QString& defaultValue = QString());
 
 // The desktop keyring is tried only when allowed and a session bus is there.
 void setKeyringAllowed(bool allowed);

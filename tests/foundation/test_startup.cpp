@@ -14,6 +14,7 @@
 #include "support/databases.h"
 #include "support/scripted.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -390,4 +391,99 @@ TEST_F(MysqlRoadTest, MysqlAccountWithoutTheRightToCreateTheDatabaseIsSentBack)
     ASSERT_TRUE(FrmServerMySQL::IsLoaded());
     EXPECT_TRUE(FrmServerMySQL::Instance()->LblStatus->text().startsWith(QStringLiteral("Database NamaDatabase tidak bisa dibuka")));
     EXPECT_TRUE(FrmServerMySQL::Instance()->TxtPassword->text().isEmpty());
+}
+
+namespace {
+
+const QString App = QStringLiteral("KRM17");
+const QString Section = QStringLiteral("SERVER");
+const QString PasswordKey = QStringLiteral("MySQLPASSWORD");
+
+// A server that refuses at once: the road comes back to the settings window.
+void storeRefusingServer()
+{
+    SaveSetting(App, Section, QStringLiteral("MySQLSERVER"), QStringLiteral("127.0.0.1"));
+    SaveSetting(App, Section, QStringLiteral("MySQLPORT"), QStringLiteral("1"));
+    SaveSetting(App, Section, QStringLiteral("MySQLUSER"), QStringLiteral("root"));
+}
+
+FrmServerMySQL* saveSettings()
+{
+    QTest::mouseClick(FrmServerMySQL::Instance()->CmdSimpan, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return FrmServerMySQL::IsLoaded() ? FrmServerMySQL::Instance() : nullptr;
+}
+
+} // namespace
+
+TEST_F(MysqlRoadTest, TickedBoxStoresAnEmptyPasswordWhereAnEmptyBoxKeepsTheStoredOne)
+{
+    storeRefusingServer();
+    ASSERT_TRUE(SaveSecretSetting(App, Section, PasswordKey, QStringLiteral("lama")));
+    RunStartup();
+    ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+    FrmServerMySQL* window = FrmServerMySQL::Instance();
+    EXPECT_FALSE(window->ChkKosongkanPassword->isChecked());
+    EXPECT_EQ(window->ChkKosongkanPassword->text(), QStringLiteral("Kosongkan password"));
+
+    window = saveSettings();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetSecretSetting(App, Section, PasswordKey), QStringLiteral("lama"));
+
+    // Typed, then the box ticked: the typed text goes and the box is locked.
+    window->TxtPassword->setFocus();
+    QTest::keyClicks(window->TxtPassword, QStringLiteral("ketik"));
+    QCheckBox* tick = window->ChkKosongkanPassword;
+    QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(6, tick->height() / 2));
+    ASSERT_TRUE(tick->isChecked());
+    EXPECT_TRUE(window->TxtPassword->text().isEmpty());
+    EXPECT_FALSE(window->TxtPassword->isEnabled());
+    // Unticked again, the box takes a password as before.
+    QTest::keyClick(tick, Qt::Key_Space);
+    EXPECT_TRUE(window->TxtPassword->isEnabled());
+    QTest::keyClick(tick, Qt::Key_Space);
+
+    window = saveSettings();
+    ASSERT_TRUE(HasSetting(App, Section, PasswordKey));
+    EXPECT_EQ(GetSecretSetting(App, Section, PasswordKey, QStringLiteral("bawaan")), QString());
+    EXPECT_EQ(Globals::MySqlPassword, QString());
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->ChkKosongkanPassword->isChecked());
+    EXPECT_TRUE(window->TxtPassword->isEnabled());
+}
+
+TEST_F(MysqlRoadTest, StoredPasswordThatCannotBeReadIsToldInTheServerWindow)
+{
+    storeRefusingServer();
+    const struct {
+        QString stored;
+        SecretReading::Trouble trouble;
+    } cases[] = {
+        // Kept in the keyring at an earlier start; this start has none.
+        {QStringLiteral("keyring:"), SecretReading::Trouble::KeyringUnreachable},
+        // Sealed under a key this user no longer has.
+        {QStringLiteral("sealed:") + QString::fromLatin1(QByteArray(60, 'x').toBase64()),
+         SecretReading::Trouble::SealUnopened},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        SaveSetting(App, Section, PasswordKey, c.stored);
+        RunStartup();
+        ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+        QLabel* status = FrmServerMySQL::Instance()->LblStatus;
+        EXPECT_TRUE(status->text().startsWith(QStringLiteral("Server MySQL tidak bisa dihubungi")));
+        const QString notice = FrmServerMySQL::PasswordNotice(c.trouble);
+        ASSERT_FALSE(notice.isEmpty());
+        EXPECT_TRUE(status->text().endsWith(QStringLiteral("\n") + notice)) << status->text().toStdString();
+        // The reason and the notice both show in full.
+        EXPECT_LE(status->heightForWidth(status->width()), status->height());
+        FrmServerMySQL::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A password that reads is not mentioned.
+    ASSERT_TRUE(SaveSecretSetting(App, Section, PasswordKey, QStringLiteral("baru")));
+    RunStartup();
+    ASSERT_TRUE(FrmServerMySQL::IsLoaded());
+    EXPECT_FALSE(FrmServerMySQL::Instance()->LblStatus->text().contains(QStringLiteral("Password MySQL")));
 }
