@@ -255,23 +255,8 @@ TEST(ConnectionMysql, LostConnectionIsOpenedAgainOnTheNextTry)
         ASSERT_TRUE(setup.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
         ASSERT_TRUE(setup.exec(QStringLiteral("CREATE TABLE t (a VARCHAR(10))")));
     }
-    // The server drops the program's connection, as a restart does.
-    auto dropConnection = [&server] {
-        QSqlQuery id(DatabaseConnection());
-        ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
-        const qint64 connection = id.value(0).toLongLong();
-        id = QSqlQuery();
-        {
-            QSqlDatabase root = server.rootConnection(QStringLiteral("conn-killer"));
-            QSqlQuery kill(root);
-            ASSERT_TRUE(kill.exec(QStringLiteral("KILL %1").arg(connection))) << kill.lastError().text().toStdString();
-            root.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("conn-killer"));
-    };
-
     // A write on the dropped connection fails and is not sent again.
-    dropConnection();
+    ASSERT_TRUE(DropSharedConnection(server));
     {
         QSqlDatabase stale = QSqlDatabase::database(DatabaseConnectionName, false);
         QSqlQuery write(stale);
@@ -280,7 +265,7 @@ TEST(ConnectionMysql, LostConnectionIsOpenedAgainOnTheNextTry)
     EXPECT_EQ(countRows(DatabaseConnection(), QStringLiteral("t")), 0);
 
     // The next save works without a restart.
-    dropConnection();
+    ASSERT_TRUE(DropSharedConnection(server));
     QSqlQuery save(DatabaseConnection());
     EXPECT_TRUE(save.exec(QStringLiteral("INSERT INTO t VALUES ('kedua')"))) << save.lastError().text().toStdString();
     save = QSqlQuery();

@@ -87,6 +87,25 @@ void DropServerDatabase(const TestServer& server, const QString& name)
     QSqlDatabase::removeDatabase(QStringLiteral("test-root-drop"));
 }
 
+bool DropSharedConnection(const TestServer& server)
+{
+    // The kept connection itself, without the checks of DatabaseConnection().
+    QSqlQuery id(QSqlDatabase::database(DatabaseConnectionName, false));
+    if (!id.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !id.next())
+        return false;
+    const qint64 connection = id.value(0).toLongLong();
+    id = QSqlQuery();
+    bool killed = false;
+    {
+        QSqlDatabase root = server.rootConnection(QStringLiteral("test-root-kill"));
+        QSqlQuery kill(root);
+        killed = kill.exec(QStringLiteral("KILL %1").arg(connection));
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-root-kill"));
+    return killed;
+}
+
 void ResetGlobals()
 {
     CloseDatabaseConnections();

@@ -45,5 +45,9 @@ struct TestServer {
 // Drops a database on the test server.
 void DropServerDatabase(const TestServer& server, const QString& name);
 
+// The server ends the program's shared connection, as a server restart does;
+// false when it could not.
+bool DropSharedConnection(const TestServer& server);
+
 // Resets the shared globals and connections between tests.
 void ResetGlobals();

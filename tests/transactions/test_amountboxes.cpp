@@ -138,6 +138,7 @@ TEST(EntryChecks, AmountCheckOfPricesAndCosts)
         {QStringLiteral(" 1 500 000.50 "), QString(), QString()},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.left(20).toStdString());
         EXPECT_EQ(AmountCheckMessage(price, c.typed, AmountBox::Price).toStdString(), c.priceMessage.toStdString());
         EXPECT_EQ(AmountCheckMessage(cost, c.typed, AmountBox::Cost).toStdString(), c.costMessage.toStdString());
     }

@@ -354,3 +354,25 @@ TEST_F(PurchaseEntryWindow, NoteChoicesAreStoredOnlyWhenPickedFromTheList)
     EXPECT_EQ(window->TxtFontSize->currentText(), QStringLiteral("12"));
     EXPECT_EQ(window->TxtStruk->currentText(), QStringLiteral("nota"));
 }
+
+class PurchaseEntryWindowMysql : public PurchaseEntryWindow {
+protected:
+    void SetUp() override { EntryTest::SetUp(); }
+};
+
+TEST_F(PurchaseEntryWindowMysql, SaveAfterTheServerDroppedTheConnectionWorksWithoutARestart)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_entries_dropped"));
+    CcPembelianInput* window = open();
+    type(window, Typed());
+    // The server restarts while the form is open.
+    ASSERT_TRUE(DropSharedConnection(server));
+
+    ScriptedMessageBox box;
+    box.answer(MsgAnswer::Yes);
+    window->CmdSimpan->click();
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.last().text, QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
+    EXPECT_EQ(unitCount(), 1);
+}
