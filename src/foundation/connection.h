@@ -6,8 +6,9 @@
 #include <QString>
 
 // The shared database connection. ConnectDatabase keeps one connection open
-// and opens it anew only when it is closed or its target (file, server,
-// account) changed: live queries of the windows stay valid.
+// and opens it anew only when it is closed, lost (the server dropped it, the
+// file under the name was replaced) or its target (file, server, account)
+// changed: live queries of the windows stay valid.
 
 // Opens the connection of the road that DatabaseType names. False when the
 // database cannot be used; LastConnectionError() then says why.
