@@ -5,6 +5,7 @@
 #include "foundation/startup.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/programexit.h"
 #include "platform/pushbutton.h"
 #include "platform/secretstore.h"
@@ -89,7 +90,7 @@ FrmServerMySQL::FrmServerMySQL()
     TxtUser = box(1200);
     LblPassword = label(QStringLiteral("Password MySQL"), 1680);
     TxtPassword = box(1680);
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    ShowAsPassword(TxtPassword);
     TxtPassword->setPlaceholderText(QStringLiteral("(kosong: password tersimpan tetap dipakai)"));
 
     LblStatus = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
@@ -43,8 +44,7 @@ QLabel* listLabel(const QString& text, const QColor& colour, QWidget* parent)
 QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    ConfigureChoiceBox(combo);
     combo->addItems(items);
     combo->setCurrentIndex(int(items.indexOf(initial)));
     combo->setEditText(initial);

@@ -276,6 +276,10 @@ TEST_F(SaleEntryWindow, ReceiptSizeIsStoredOnlyWhenPickedFromTheList)
     EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
     window->TxtStruk->setEditText(QStringLiteral("BESAR"));
     EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
+    typeInto(window->TxtStruk, QStringLiteral("besar"));
+    EXPECT_EQ(window->TxtStruk->currentText(), QStringLiteral("besar"));
+    typeInto(window->TxtStruk, QStringLiteral("BESAR"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(SaveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"), QStringLiteral(" BESAR ")));
