@@ -12,6 +12,8 @@
 #include "transactions/ccvas.h"
 
 #include <QMdiArea>
+#include "platform/pushbutton.h"
+#include <QTest>
 #include <QMdiSubWindow>
 
 namespace {
@@ -97,4 +99,35 @@ TEST_F(EntryDispatchTest, ReportKeysBringTheirReportsForward)
     ASSERT_NE(EeLaporanBarangBelumLaku::Peek(), nullptr);
     EXPECT_EQ(activeChild(main), EeLaporanBarangBelumLaku::Peek());
     EXPECT_TRUE(MainWindowEnabled());
+}
+
+TEST_F(EntryDispatchTest, AfterKeluarOnTheEntryItsListStaysTheActiveChildWindow)
+{
+    FrmUtama* main = openMainWindow();
+    struct Road {
+        QString key;
+        std::function<QWidget*()> list;
+        std::function<QAbstractButton*()> keluar;
+    };
+    const Road roads[] = {
+        {"pembelian", [] { return CcPembelian::Peek(); }, []() -> QAbstractButton* { return CcPembelianInput::Peek()->CmdKeluar; }},
+        {"penjualan", [] { return CcPenjualan::Peek(); }, []() -> QAbstractButton* { return CcPenjualanInput::Peek()->CmdKeluar; }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.key.toStdString());
+        ASSERT_TRUE(main->RibbonBar->Click(road.key));
+        settle();
+        QWidget* entry = road.keluar()->window();
+        entry->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        QTest::mouseClick(road.keluar(), Qt::LeftButton);
+        settle();
+        // The window system hands the activation back to the main window.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        settle();
+        EXPECT_EQ(activeChild(main), road.list());
+        ASSERT_NE(main->MdiArea->subWindowList(QMdiArea::StackingOrder).size(), 0);
+        EXPECT_EQ(main->MdiArea->subWindowList(QMdiArea::StackingOrder).last()->widget(), road.list());
+    }
 }
