@@ -14,10 +14,12 @@
 #include "platform/theme.h"
 #include "platform/twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 SingleInstance<FrmLokasiDatabase>& holder()
@@ -159,6 +161,18 @@ void FrmLokasiDatabase::CmdOK_Click()
     hide();
     Run(Shell().ShowLogin);
     Unload();
+}
+
+void FrmLokasiDatabase::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4, the taskbar) does what "Batal"
+    // does, once this close has finished; the program's own unload goes ahead.
+    if (event->spontaneous()) {
+        event->ignore();
+        QTimer::singleShot(0, this, &FrmLokasiDatabase::CmdKeluar_Click);
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void FrmLokasiDatabase::CmdKeluar_Click()

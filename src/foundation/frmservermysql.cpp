@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "platform/usersettings.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,18 @@ void FrmServerMySQL::CmdSimpan_Click()
     // on success and shows it again with the reason otherwise.
     hide();
     StartWithMySql();
+}
+
+void FrmServerMySQL::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4, the taskbar) does what "Batal"
+    // does, once this close has finished; the program's own unload goes ahead.
+    if (event->spontaneous()) {
+        event->ignore();
+        QTimer::singleShot(0, this, &FrmServerMySQL::CmdKeluar_Click);
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void FrmServerMySQL::CmdKeluar_Click()

@@ -36,6 +36,9 @@ public:
     void CmdSimpan_Click();
     void CmdKeluar_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     FrmServerMySQL();
     void Form_Load();

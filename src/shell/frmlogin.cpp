@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "shell/frmutama.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -231,6 +232,19 @@ void frmLogin::CekNamaDanPassword()
 void frmLogin::CmdBatal_Click()
 {
     programExit().EndAtOnce();
+}
+
+void frmLogin::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4, the taskbar) is the operator
+    // giving up the sign-in, as "Batal": a hidden sign-in would leave the
+    // program running with no window. The program's own unload goes ahead.
+    if (event->spontaneous()) {
+        event->ignore();
+        CmdBatal_Click();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void frmLogin::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 #include "platform/usersettings.h"
 #include "support/databases.h"
 #include "support/scripted.h"
+#include "support/windowchecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,18 @@ TEST_F(AccessRoadTest, CancelledDialogKeepsTheBoxAndBatalEndsTheProgram)
     EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
 }
 
+TEST_F(AccessRoadTest, WindowManagersCloseIsBatal)
+{
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    // As Alt+F4 arrives: a close request from the window system.
+    CloseLikeTheWindowManager(window);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("database.ini"))));
+}
+
 TEST_F(AccessRoadTest, FailedWriteOfTheIniIsTold)
 {
     const QString chosen = folder.file(QStringLiteral("Baru.db"));
@@ -390,4 +403,23 @@ TEST_F(MysqlRoadTest, MysqlAccountWithoutTheRightToCreateTheDatabaseIsSentBack)
     ASSERT_TRUE(FrmServerMySQL::IsLoaded());
     EXPECT_TRUE(FrmServerMySQL::Instance()->LblStatus->text().startsWith(QStringLiteral("Database NamaDatabase tidak bisa dibuka")));
     EXPECT_TRUE(FrmServerMySQL::Instance()->TxtPassword->text().isEmpty());
+}
+
+TEST(ServerSettingsWindow, WindowManagersCloseIsBatalAndThePasswordShowsAsStars)
+{
+    ResetGlobals();
+    SetStartupGlobals();
+    RecordingExit exits;
+    ScriptedMessageBox messages;
+    FrmServerMySQL* window = FrmServerMySQL::ShowWindow();
+    window->TxtPassword->setText(QStringLiteral("rahasia"));
+    EXPECT_EQ(window->TxtPassword->displayText(), QStringLiteral("*******"));
+    // As Alt+F4 arrives: a close request from the window system.
+    CloseLikeTheWindowManager(window);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmServerMySQL::IsLoaded());
+    EXPECT_EQ(messages.count(), 0);
+    ResetGlobals();
 }

@@ -1,0 +1,155 @@
+#include "support/windowchecks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QWidget>
+#include <qtestspontaneevent.h>
+
+bool CloseLikeTheWindowManager(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    // notify() keeps the event spontaneous; sendEvent() would not.
+    qApp->notify(window, &event);
+    if (!event.isAccepted())
+        return false;
+    // What the window system does with an accepted close.
+    window->hide();
+    if (window->testAttribute(Qt::WA_DeleteOnClose))
+        window->deleteLater();
+    return true;
+}
+
+namespace {
+
+bool ShowsText(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return false;
+    if (!label->pixmap().isNull())
+        return false;
+    return true;
+}
+
+// The room the label's text needs, laid out in the label's font at the
+// label's width when it wraps, as QLabel lays it out.
+QSize NeededSize(const QLabel* label)
+{
+    const QRect contents = label->contentsRect();
+    const QMargins margins = label->contentsMargins();
+    const int extra = 2 * label->margin();
+    const bool plain = label->textFormat() == Qt::PlainText
+                       || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (!plain) {
+        // Rich text: the label's own measure.
+        if (label->wordWrap())
+            return QSize(label->width(), label->heightForWidth(label->width()));
+        return label->sizeHint();
+    }
+    const QFontMetrics metrics(label->font());
+    int flags = Qt::TextExpandTabs;
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (label->textInteractionFlags() == Qt::NoTextInteraction && label->buddy())
+        flags |= Qt::TextShowMnemonic;
+    const int width = label->wordWrap() ? std::max(1, contents.width() - extra) : 100000;
+    QSize text = metrics.boundingRect(QRect(0, 0, width, 100000), flags, label->text()).size();
+    // A word longer than the line still needs its own width.
+    return QSize(text.width() + margins.left() + margins.right() + extra,
+                 text.height() + margins.top() + margins.bottom() + extra);
+}
+
+// Where in its parent the label's text is drawn.
+QRect TextArea(const QLabel* label)
+{
+    const QSize needed = NeededSize(label);
+    const QRect area = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+                                           needed.boundedTo(QSize(100000, 100000)), label->rect());
+    return area.translated(label->pos());
+}
+
+// Another visible widget beside the label that covers part of its text: a
+// label, a rule, a box. A panel the label lies wholly within is its
+// background, not a neighbour.
+const QWidget* CoveringNeighbour(const QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect text = TextArea(label);
+    for (QObject* child : parent->children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        if (!other || other == label || other->isWindow() || !other->isVisibleTo(parent))
+            continue;
+        if (other->geometry().contains(label->geometry()))
+            continue;
+        QRect theirs = other->geometry();
+        if (auto* otherLabel = qobject_cast<const QLabel*>(other)) {
+            if (!ShowsText(otherLabel) || otherLabel->text().trimmed().isEmpty())
+                continue;
+            theirs = TextArea(otherLabel);
+        }
+        if (text.intersects(theirs))
+            return other;
+    }
+    return nullptr;
+}
+
+bool Fits(const QLabel* label)
+{
+    const QSize needed = NeededSize(label);
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
+QList<QLabel*> Labels(QWidget* window)
+{
+    QList<QLabel*> labels = window->findChildren<QLabel*>();
+    if (auto* self = qobject_cast<QLabel*>(window))
+        labels.prepend(self);
+    QList<QLabel*> shown;
+    for (QLabel* label : labels)
+        if ((label == window || label->isVisibleTo(window)) && ShowsText(label))
+            shown << label;
+    return shown;
+}
+
+QString Name(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+}
+
+} // namespace
+
+QList<QLabel*> LabelsThatDoNotFit(QWidget* window)
+{
+    QList<QLabel*> out;
+    for (QLabel* label : Labels(window))
+        if (!Fits(label) || CoveringNeighbour(label))
+            out << label;
+    return out;
+}
+
+QStringList DescribeLabelsThatDoNotFit(QWidget* window)
+{
+    QStringList out;
+    for (QLabel* label : LabelsThatDoNotFit(window)) {
+        const QSize needed = NeededSize(label);
+        QString line = QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                           .arg(Name(label), label->text())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->width())
+                           .arg(label->height());
+        if (const QWidget* other = CoveringNeighbour(label)) {
+            line += QStringLiteral(", covered by ") + Name(other);
+            if (auto* otherLabel = qobject_cast<const QLabel*>(other))
+                line += QStringLiteral(" \"%1\"").arg(otherLabel->text());
+        }
+        out << line;
+    }
+    return out;
+}
