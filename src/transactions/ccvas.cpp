@@ -267,7 +267,10 @@ void CcVAS::resizeEvent(QResizeEvent* event)
         listWidth = w - 500;
     PlaceTwips(LV1, 120, 840, listWidth, listHeight);
     CmdKeluar->move(Twips(w - 1600), Twips(h - 1000));
-    TxtCari->move(Twips((w - PixelsToTwips(TxtCari->width())) / 2), Twips(h - 1000));
+    // The search box stands in the middle, but never over the hint beside
+    // it on a narrow screen.
+    TxtCari->move(std::max(Twips((w - PixelsToTwips(TxtCari->width())) / 2), TxtInfo1->geometry().right() + Twips(120)),
+                  Twips(h - 1000));
     TxtInfo1->move(TxtInfo1->x(), Twips(h - 1000));
 }
 

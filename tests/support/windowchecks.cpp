@@ -62,17 +62,34 @@ QSize NeededSize(const QLabel* label)
                  text.height() + margins.top() + margins.bottom() + extra);
 }
 
-// Where in its parent the label's text is drawn.
+bool OneLineOfPlainText(const QLabel* label)
+{
+    const bool plain = label->textFormat() == Qt::PlainText
+                       || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    return plain && !label->wordWrap() && !label->text().contains(QLatin1Char('\n'));
+}
+
+// Where in its parent the label's text is drawn: for one line of plain text
+// the pixels its letters cover, otherwise the box its lines fill.
 QRect TextArea(const QLabel* label)
 {
-    const QSize needed = NeededSize(label);
-    const QRect area = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
-                                           needed.boundedTo(QSize(100000, 100000)), label->rect());
-    return area.translated(label->pos());
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (!OneLineOfPlainText(label)) {
+        const QRect box = QStyle::alignedRect(label->layoutDirection(), alignment, NeededSize(label), label->rect());
+        return box.translated(label->pos());
+    }
+    const QFontMetrics metrics(label->font());
+    const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+    const QRect line = QStyle::alignedRect(label->layoutDirection(), alignment,
+                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                                           contents);
+    const QRect ink = metrics.tightBoundingRect(label->text());
+    return ink.translated(line.left(), line.top() + metrics.ascent()).translated(label->pos());
 }
 
 // Another visible widget beside the label that covers part of its text: a
-// label, a rule, a box. A panel the label lies wholly within is its
+// label's text, a rule, a box. A panel the label lies wholly within is its
 // background, not a neighbour.
 const QWidget* CoveringNeighbour(const QLabel* label)
 {
