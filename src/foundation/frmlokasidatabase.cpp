@@ -14,12 +14,10 @@
 #include "platform/theme.h"
 #include "platform/twips.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 SingleInstance<FrmLokasiDatabase>& holder()
@@ -103,6 +101,9 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdCari_Click);
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdOK_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdKeluar_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdKeluar_Click(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -165,18 +166,6 @@ void FrmLokasiDatabase::CmdOK_Click()
     hide();
     Run(Shell().ShowLogin);
     Unload();
-}
-
-void FrmLokasiDatabase::closeEvent(QCloseEvent* event)
-{
-    // The window manager's close (Alt+F4, the taskbar) does what "Batal"
-    // does, once this close has finished; the program's own unload goes ahead.
-    if (event->spontaneous()) {
-        event->ignore();
-        QTimer::singleShot(0, this, &FrmLokasiDatabase::CmdKeluar_Click);
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 void FrmLokasiDatabase::CmdKeluar_Click()

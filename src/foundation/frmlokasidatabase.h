@@ -34,9 +34,6 @@ public:
     void CmdOK_Click();
     void CmdKeluar_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     FrmLokasiDatabase();
     void Form_Load();

@@ -14,7 +14,6 @@
 #include "platform/twips.h"
 #include "platform/usersettings.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +105,9 @@ FrmServerMySQL::FrmServerMySQL()
     PlaceTwips(CmdKeluar, 5025, 2880, 1215, 375);
     connect(CmdSimpan, &QPushButton::clicked, this, &FrmServerMySQL::CmdSimpan_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmServerMySQL::CmdKeluar_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdKeluar_Click(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -168,18 +170,6 @@ void FrmServerMySQL::CmdSimpan_Click()
     // on success and shows it again with the reason otherwise.
     hide();
     StartWithMySql();
-}
-
-void FrmServerMySQL::closeEvent(QCloseEvent* event)
-{
-    // The window manager's close (Alt+F4, the taskbar) does what "Batal"
-    // does, once this close has finished; the program's own unload goes ahead.
-    if (event->spontaneous()) {
-        event->ignore();
-        QTimer::singleShot(0, this, &FrmServerMySQL::CmdKeluar_Click);
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 void FrmServerMySQL::CmdKeluar_Click()

@@ -36,9 +36,6 @@ public:
     void CmdSimpan_Click();
     void CmdKeluar_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     FrmServerMySQL();
     void Form_Load();

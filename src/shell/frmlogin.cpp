@@ -16,7 +16,6 @@
 #include "platform/twips.h"
 #include "shell/frmutama.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -133,6 +132,9 @@ frmLogin::frmLogin()
     connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CekNamaDanPassword);
     connect(TxtPassword, &QLineEdit::returnPressed, this, &frmLogin::CekNamaDanPassword);
     connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::CmdBatal_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdBatal_Click(); });
     connect(TxtNama, &QComboBox::activated, this, [this](int) { TxtPassword->setFocus(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -232,19 +234,6 @@ void frmLogin::CekNamaDanPassword()
 void frmLogin::CmdBatal_Click()
 {
     programExit().EndAtOnce();
-}
-
-void frmLogin::closeEvent(QCloseEvent* event)
-{
-    // The window manager's close (Alt+F4, the taskbar) is the operator
-    // giving up the sign-in, as "Batal": a hidden sign-in would leave the
-    // program running with no window. The program's own unload goes ahead.
-    if (event->spontaneous()) {
-        event->ignore();
-        CmdBatal_Click();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 void frmLogin::showEvent(QShowEvent* event)

@@ -323,9 +323,11 @@ TEST_F(PurchaseEntryWindow, AlternativeSerialFromTheCountersOfThisRun)
     const auto resumed = SerialCounters::OfThisRun().values();
     const int ticks = (resumed[0] - closed[0] + SerialCounters::Limit + 1) % (SerialCounters::Limit + 1);
     ASSERT_GT(ticks, 0);
-    for (size_t i = 0; i < resumed.size(); ++i)
-        if (closed[i] + ticks * SerialCounters::Steps[i] <= SerialCounters::Limit)
+    for (size_t i = 0; i < resumed.size(); ++i) {
+        if (closed[i] + ticks * SerialCounters::Steps[i] <= SerialCounters::Limit) {
             EXPECT_EQ(resumed[i], closed[i] + ticks * SerialCounters::Steps[i]) << i;
+        }
+    }
     box.answer(MsgAnswer::Yes);
     window->CmdAlternatif_Click();
     SerialCounters expected;

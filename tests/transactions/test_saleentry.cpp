@@ -137,6 +137,7 @@ TEST_F(SaleEntryWindow, SuggestedPriceIsComputedOnEveryClickAndToggles)
     EXPECT_TRUE(window->SaranHargaJualMasked());
     EXPECT_EQ(window->CmdSaranHargaJual->text(), QStringLiteral("Show"));
     EXPECT_FALSE(window->LblSaranHargaJual->isVisibleTo(window));
+    EXPECT_EQ(window->TxtSaranHargaJual->displayText(), QStringLiteral("*******"));
 
     // Another serial empties the price and keeps the mask as it was; an
     // unknown condition suggests nothing, but the toggle still happens.
