@@ -313,6 +313,10 @@ bool QueueAcceptsJobs(const QPrinterInfo& printer)
     if (lpstat.isEmpty())
         return true;
     QProcess query;
+    // The answer is read in the print system's own words, not translated.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    query.setProcessEnvironment(environment);
     query.start(lpstat, {QStringLiteral("-a"), printer.printerName()});
     if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
         return true; // no answer from the print system: the job itself will tell

@@ -105,9 +105,12 @@ TEST_F(LabelsFit, EveryLabelOfEveryWindowHoldsItsText)
     addSoldUnit();
     FrmUtama* main = openMainWindow(QStringLiteral("Ani"));
     ASSERT_NE(main, nullptr);
+    // The shop's screen, not the headless default of 800 x 600.
+    main->showNormal();
+    main->setGeometry(0, 0, 1280, 800);
     for (const WindowToWalk& entry : Windows) {
         SCOPED_TRACE(entry.name);
-        QWidget* window = entry.open(FrmUtama::Peek() ? FrmUtama::Peek() : main);
+        QWidget* window = entry.open(main);
         settle();
         ASSERT_NE(window, nullptr);
         const QStringList unfit = DescribeLabelsThatDoNotFit(window);

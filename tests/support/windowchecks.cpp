@@ -141,11 +141,19 @@ QString Name(const QWidget* widget)
 
 } // namespace
 
+// True when the label's text runs past the edge of the widget it lies on,
+// where it is cut off.
+bool BeyondItsParent(const QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    return parent && !label->isWindow() && !parent->rect().contains(TextArea(label));
+}
+
 QList<QLabel*> LabelsThatDoNotFit(QWidget* window)
 {
     QList<QLabel*> out;
     for (QLabel* label : Labels(window))
-        if (!Fits(label) || CoveringNeighbour(label))
+        if (!Fits(label) || CoveringNeighbour(label) || BeyondItsParent(label))
             out << label;
     return out;
 }
@@ -166,6 +174,8 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window)
             if (auto* otherLabel = qobject_cast<const QLabel*>(other))
                 line += QStringLiteral(" \"%1\"").arg(otherLabel->text());
         }
+        if (BeyondItsParent(label))
+            line += QStringLiteral(", past the edge of ") + Name(label->parentWidget());
         out << line;
     }
     return out;
