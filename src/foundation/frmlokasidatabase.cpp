@@ -93,10 +93,17 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     Label2->setStyleSheet(QStringLiteral("background: white;"));
     Label2->setFont(WinFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
     PlaceTwips(Label2, 120, 2160, 8055, 855);
+    // The explanation keeps its place and width and takes the height its
+    // lines need in the delivered font, which runs a little longer than the
+    // one it was laid out for.
+    Label2->resize(Label2->width(), std::max(Label2->height(), Label2->heightForWidth(Label2->width())));
 
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdCari_Click);
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdOK_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdKeluar_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdKeluar_Click(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -5,6 +5,7 @@
 #include "foundation/startup.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/programexit.h"
 #include "platform/pushbutton.h"
 #include "platform/secretstore.h"
@@ -109,7 +110,7 @@ FrmServerMySQL::FrmServerMySQL()
     TxtUser = box(1200);
     LblPassword = label(QStringLiteral("Password MySQL"), 1680);
     TxtPassword = box(1680);
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    ShowAsPassword(TxtPassword);
     TxtPassword->setPlaceholderText(QStringLiteral("(kosong: password tersimpan tetap dipakai)"));
     // An empty box keeps the stored password, so going back to none needs a
     // choice of its own.
@@ -134,6 +135,9 @@ FrmServerMySQL::FrmServerMySQL()
     PlaceTwips(CmdKeluar, 5025, 3540, 1215, 375);
     connect(CmdSimpan, &QPushButton::clicked, this, &FrmServerMySQL::CmdSimpan_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmServerMySQL::CmdKeluar_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdKeluar_Click(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

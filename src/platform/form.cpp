@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
+#include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -17,6 +19,22 @@ void Form::setPicture(const QImage& picture)
 {
     m_picture = picture;
     update();
+}
+
+void Form::setWindowManagerClose(std::function<void()> cancel)
+{
+    m_windowManagerClose = std::move(cancel);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Only the window system sends a spontaneous close.
+    if (event->spontaneous() && m_windowManagerClose) {
+        event->ignore();
+        QTimer::singleShot(0, this, m_windowManagerClose);
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

@@ -12,7 +12,7 @@ public:
         QMessageBox box(request.parent);
         box.setTextFormat(Qt::PlainText);
         box.setText(request.text);
-        box.setWindowTitle(request.shownTitle());
+        box.setWindowTitle(WindowTitleFor(request));
         switch (request.icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -31,7 +31,10 @@ public:
             case MsgAnswer::No: standard = QMessageBox::No; break;
             case MsgAnswer::Retry: standard = QMessageBox::Retry; break;
             }
-            buttons.append(box.addButton(standard));
+            QPushButton* button = box.addButton(standard);
+            // The program speaks Indonesian; the style's captions would not.
+            button->setText(ButtonCaption(answer));
+            buttons.append(button);
         }
         if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[request.defaultButton]));
@@ -59,6 +62,26 @@ MessageBoxService& messageBoxService()
 void setMessageBoxService(MessageBoxService* service)
 {
     current = service ? service : &qtService;
+}
+
+QString WindowTitleFor(const MessageRequest& request)
+{
+    const QString title = request.shownTitle();
+    // An empty title would be replaced by the program's file name on the
+    // title bar; a blank keeps the bar empty.
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
+QString ButtonCaption(MsgAnswer answer)
+{
+    switch (answer) {
+    case MsgAnswer::Ok: return QStringLiteral("OK");
+    case MsgAnswer::Cancel: return QStringLiteral("Batal");
+    case MsgAnswer::Yes: return QStringLiteral("Ya");
+    case MsgAnswer::No: return QStringLiteral("Tidak");
+    case MsgAnswer::Retry: return QStringLiteral("Coba Lagi");
+    }
+    return QStringLiteral("OK");
 }
 
 MsgAnswer MsgBox(const MessageRequest& request)

@@ -41,5 +41,11 @@ void setMessageBoxService(MessageBoxService* service);
 // Shows a message through the current service.
 MsgAnswer MsgBox(const MessageRequest& request);
 
+// The text the title bar of a shown box carries: the title, or a blank for
+// an empty one, which the window system would otherwise fill in itself.
+QString WindowTitleFor(const MessageRequest& request);
+// The caption of the button that gives the answer.
+QString ButtonCaption(MsgAnswer answer);
+
 // The answers that each button set offers, in button order.
 QList<MsgAnswer> answersOf(MsgButtons buttons);

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
@@ -282,9 +283,61 @@ QString PdfFileFor(const QString& folder, const QString& documentName)
     return path;
 }
 
-QPrinterInfo SystemPrintService::defaultPrinter() const
+QString ChoosePrinter(const QStringList& installed, const QString& defaultPrinter)
 {
-    return QPrinterInfo::defaultPrinter();
+    if (!defaultPrinter.isEmpty())
+        return defaultPrinter;
+    // One printer and no default set: there is no other it could mean.
+    return installed.size() == 1 ? installed.first() : QString();
+}
+
+QStringList SystemPrintService::installedPrinters() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString SystemPrintService::defaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+namespace {
+
+// Whether the printer's queue takes new jobs: a stopped queue or one that
+// rejects jobs would swallow the document without printing it.
+bool QueueAcceptsJobs(const QPrinterInfo& printer)
+{
+    if (printer.state() == QPrinter::Aborted || printer.state() == QPrinter::Error)
+        return false;
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (lpstat.isEmpty())
+        return true;
+    QProcess query;
+    // The answer is read in the print system's own words, not translated.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    query.setProcessEnvironment(environment);
+    query.start(lpstat, {QStringLiteral("-a"), printer.printerName()});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true; // no answer from the print system: the job itself will tell
+    const QString answer = QString::fromLocal8Bit(query.readAllStandardOutput());
+    return !answer.contains(QStringLiteral("not accepting"));
+}
+
+} // namespace
+
+SystemPrintService::Job SystemPrintService::sendToPrinter(const QString& printer, const QString& documentName,
+                                                          const DocumentWriter& write)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    if (info.isNull() || !QueueAcceptsJobs(info))
+        return Job::Refused;
+    PrinterCanvas canvas(info, documentName);
+    write(canvas);
+    canvas.endDocument();
+    if (!canvas.hasOutput())
+        return Job::Empty;
+    return canvas.succeeded() ? Job::Taken : Job::Refused;
 }
 
 QString SystemPrintService::documentsFolder() const
@@ -295,18 +348,27 @@ QString SystemPrintService::documentsFolder() const
 
 PrintOutcome SystemPrintService::print(const QString& documentName, const DocumentWriter& write)
 {
-    const QPrinterInfo printer = defaultPrinter();
-    if (!printer.isNull()) {
-        PrinterCanvas canvas(printer, documentName);
-        write(canvas);
-        canvas.endDocument();
-        if (!canvas.hasOutput())
-            return {};
-        return {canvas.succeeded() ? PrintOutcome::Kind::Printed : PrintOutcome::Kind::Failed, QString()};
+    const QStringList installed = installedPrinters();
+    const QString printer = ChoosePrinter(installed, defaultPrinterName());
+    if (printer.isEmpty())
+        return saveAsPdf(installed.isEmpty() ? QStringLiteral("Tidak ada printer yang terpasang")
+                                             : QStringLiteral("Tidak ada printer yang diatur sebagai printer default"),
+                         MsgIcon::Information, documentName, write);
+    switch (sendToPrinter(printer, documentName, write)) {
+    case Job::Empty: return {};
+    case Job::Taken: return {PrintOutcome::Kind::Printed, QString()};
+    case Job::Refused: break;
     }
+    // The clerk must not hand over nothing believing it printed.
+    return saveAsPdf(QStringLiteral("Dokumen tidak dapat dikirim ke printer \"%1\"").arg(printer),
+                     MsgIcon::Exclamation, documentName, write);
+}
 
-    // No printer installed: the document is kept as a file the operator can
-    // print elsewhere, and is told where it is.
+PrintOutcome SystemPrintService::saveAsPdf(const QString& reason, MsgIcon icon, const QString& documentName,
+                                           const DocumentWriter& write)
+{
+    // The document is kept as a file the operator can print elsewhere, and
+    // is told where it is.
     const QString folder = documentsFolder();
     QDir().mkpath(folder);
     const QString path = PdfFileFor(folder, documentName);
@@ -317,15 +379,12 @@ PrintOutcome SystemPrintService::print(const QString& documentName, const Docume
         return {};
     const QString shown = QDir::toNativeSeparators(path);
     if (canvas->succeeded() && QFileInfo::exists(path)) {
-        MsgBox({.text = QStringLiteral("Tidak ada printer yang terpasang. Dokumen disimpan sebagai file PDF:\n")
-                        + shown,
+        MsgBox({.text = reason + QStringLiteral(". Dokumen disimpan sebagai file PDF:\n") + shown,
                 .title = QString(),
-                .icon = MsgIcon::Information});
+                .icon = icon});
         return {PrintOutcome::Kind::SavedPdf, path};
     }
-    MsgBox({.text = QStringLiteral("Tidak ada printer yang terpasang, dan dokumen tidak dapat disimpan "
-                                   "sebagai file PDF:\n")
-                    + shown,
+    MsgBox({.text = reason + QStringLiteral(", dan dokumen tidak dapat disimpan sebagai file PDF:\n") + shown,
             .title = QString(),
             .icon = MsgIcon::Exclamation});
     return {PrintOutcome::Kind::Failed, path};

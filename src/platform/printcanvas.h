@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/messagebox.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointF>
@@ -150,7 +152,7 @@ struct PrintOutcome {
     enum class Kind {
         Nothing,   // nothing was drawn: no job, no file
         Printed,   // sent to the printer
-        SavedPdf,  // no printer: written to pdfPath
+        SavedPdf,  // no printer, or its queue refused the job: written to pdfPath
         Failed,    // the printer or the file refused the document
     };
     Kind kind = Kind::Nothing;
@@ -168,18 +170,35 @@ public:
     virtual PrintOutcome print(const QString& documentName, const DocumentWriter& write) = 0;
 };
 
-// The default printer of the system, with no dialog. With no printer
-// installed the document becomes a PDF file in the user's documents folder,
-// and the operator is told the file's name.
+// The system's printers, with no dialog: the default printer, or the only
+// printer when there is one and none is set as the default. When there is no
+// printer to print on, or its queue does not take the job, the document
+// becomes a PDF file in the user's documents folder and the operator is told
+// why and the file's name.
 class SystemPrintService : public PrintService {
 public:
     PrintOutcome print(const QString& documentName, const DocumentWriter& write) override;
 
 protected:
-    // The printer documents go to; a null printer when none is installed.
-    virtual QPrinterInfo defaultPrinter() const;
+    // The names of the installed printers.
+    virtual QStringList installedPrinters() const;
+    // The printer set as the default; empty when none is.
+    virtual QString defaultPrinterName() const;
+    // Draws the document for the named printer and hands the job to its
+    // queue. Taken only when the queue accepted the whole job.
+    enum class Job { Empty, Taken, Refused };
+    virtual Job sendToPrinter(const QString& printer, const QString& documentName, const DocumentWriter& write);
     virtual QString documentsFolder() const;
+
+private:
+    // Writes the PDF fallback and tells the operator why it was written.
+    PrintOutcome saveAsPdf(const QString& reason, MsgIcon icon, const QString& documentName,
+                           const DocumentWriter& write);
 };
+
+// The printer a document goes to: the default printer, else the only one
+// installed; empty when there is none of either.
+QString ChoosePrinter(const QStringList& installed, const QString& defaultPrinter);
 
 // The service in use: the system's unless a test installed another.
 PrintService& printService();

@@ -131,6 +131,7 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     FocusPrintButton();
 
     ShowCostTotals(this, totals);
+    FitTotalsPanel(this);
     SetTitle(TitleForCondition(ConditionText(), Titles));
 }
 

@@ -181,6 +181,7 @@ void EeLaporanLabaRugi::IsiLV1()
     ShowCostTotals(this, totals);
     SetCaption(TxtTotalHargaJual, FormatAmount(hargaJual));
     SetCaption(TxtTotalLaba, FormatAmount(laba));
+    FitTotalsPanel(this);
     SetTitle(TitleForCondition(ConditionText(), Titles));
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/sqldialect.h"
 #include "platform/clock.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
@@ -117,11 +118,9 @@ ReportFrame::ReportFrame(const Design& design, QWidget* parent)
 
     TxtKondisiBarang = new QComboBox(this);
     TxtKondisiBarang->setObjectName(QStringLiteral("TxtKondisiBarang"));
-    TxtKondisiBarang->setEditable(true);
     // The box filters on exactly what is typed: no completion, and Enter does
     // not add the text to the list.
-    TxtKondisiBarang->setCompleter(nullptr);
-    TxtKondisiBarang->setInsertPolicy(QComboBox::NoInsert);
+    ConfigureChoiceBox(TxtKondisiBarang);
     TxtKondisiBarang->addItems({QStringLiteral("SEMUA"), QStringLiteral("BARU"), QStringLiteral("BEKAS"),
                                 QStringLiteral("REKONDISI")});
     TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));

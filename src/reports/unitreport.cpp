@@ -16,6 +16,10 @@ namespace {
 
 const QString BlueTransparent = QStringLiteral("color: rgb(0,0,255); background: transparent;");
 
+// How a totals panel knows its parts again when its values change.
+const char* const PanelValue = "totalsPanelValue";
+const char* const PanelMarkX = "totalsPanelMarkX";
+
 } // namespace
 
 
@@ -179,6 +183,7 @@ QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int 
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->move(Twips(valueX), Twips(y));
     value->adjustSize();
+    value->setProperty(PanelValue, true);
     return value;
 }
 
@@ -192,4 +197,36 @@ void AddPanelRule(QWidget* parent, int x1, int x2, int y, const QString& mark, i
     label->setStyleSheet(BlueTransparent);
     label->move(Twips(markX), Twips(markY));
     label->adjustSize();
+    label->setProperty(PanelMarkX, label->x());
+}
+
+void FitTotalsPanel(QWidget* parent)
+{
+    QList<QLabel*> values;
+    QList<QLabel*> marks;
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->property(PanelValue).toBool())
+            values << label;
+        else if (label->property(PanelMarkX).isValid())
+            marks << label;
+    }
+    // The amounts stand in one column from their left edge, as wide as the
+    // longest of them, so that their last digits line up.
+    int width = 0;
+    for (QLabel* value : std::as_const(values))
+        width = std::max(width, value->sizeHint().width());
+    int right = 0;
+    for (QLabel* value : std::as_const(values)) {
+        value->resize(width, value->sizeHint().height());
+        right = std::max(right, value->x() + width);
+    }
+    // A mark keeps its place unless the amounts have grown under it; then it
+    // stands just right of them.
+    for (QLabel* mark : std::as_const(marks)) {
+        QRect place(QPoint(mark->property(PanelMarkX).toInt(), mark->y()), mark->size());
+        for (QLabel* value : std::as_const(values))
+            if (place.intersects(value->geometry()))
+                place.moveLeft(right + Twips(60));
+        mark->move(place.topLeft());
+    }
 }

@@ -89,6 +89,10 @@ QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int 
 // A blue line from x1 to x2 at y, with its mark (such as "(+)") at the given
 // place: it closes the lines of the panel above it.
 void AddPanelRule(QWidget* parent, int x1, int x2, int y, const QString& mark, int markX, int markY);
+// Lines the panel's amounts up on their right edge, as wide as the longest,
+// and moves a mark that they would cover to their right. Run after the
+// amounts change.
+void FitTotalsPanel(QWidget* parent);
 
 // The six cost lines both totals panels begin with, one every 240 twips from
 // top, made into the report's total labels of the same names.

@@ -6,8 +6,10 @@
 #include "foundation/password.h"
 #include "foundation/regionalsettings.h"
 #include "foundation/schema.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/programexit.h"
 #include "platform/singleinstance.h"
 #include "platform/theme.h"
@@ -101,8 +103,8 @@ frmLogin::frmLogin()
     PlaceTwips(Label2, 480, 240, 1335, 375);
     TxtNama = new QComboBox(Picture2);
     TxtNama->setObjectName(QStringLiteral("TxtNama"));
-    TxtNama->setEditable(true);
-    TxtNama->setInsertPolicy(QComboBox::NoInsert);
+    // The name is signed in as typed, never completed to another operator's.
+    ConfigureChoiceBox(TxtNama);
     TxtNama->setFont(WinFont(QStringLiteral("MS Sans Serif"), 12, true));
     TxtNama->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
     PlaceTwips(TxtNama, 1920, 120, 2775, 420);
@@ -111,7 +113,7 @@ frmLogin::frmLogin()
     PlaceTwips(Label3, 480, 720, 1215, 375);
     TxtPassword = new QLineEdit(Picture2);
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    ShowAsPassword(TxtPassword);
     TxtPassword->setFont(WinFont(QStringLiteral("MS Sans Serif"), 13.5));
     TxtPassword->setStyleSheet(QStringLiteral("background: white;"));
     PlaceTwips(TxtPassword, 1920, 720, 2775, 400);
@@ -130,6 +132,9 @@ frmLogin::frmLogin()
     connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CekNamaDanPassword);
     connect(TxtPassword, &QLineEdit::returnPressed, this, &frmLogin::CekNamaDanPassword);
     connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::CmdBatal_Click);
+    // A window left without its answer would leave the program running
+    // with no window: the window manager's close is "Batal".
+    setWindowManagerClose([this] { CmdBatal_Click(); });
     connect(TxtNama, &QComboBox::activated, this, [this](int) { TxtPassword->setFocus(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

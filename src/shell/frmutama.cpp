@@ -182,6 +182,13 @@ void FrmUtama::changeEvent(QEvent* event)
 
 void FrmUtama::closeEvent(QCloseEvent* event)
 {
+    if (Globals::MainCloseGuard == 1 && !m_enabled) {
+        // An owned window (an entry, the confirmation) holds the input: the
+        // operator finishes there first, and nothing is asked over it.
+        event->ignore();
+        BringOwnedWindowForward();
+        return;
+    }
     MdiArea->closeAllSubWindows();
     if (Globals::MainCloseGuard == 1) {
         event->ignore();
@@ -198,8 +205,22 @@ void FrmUtama::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void FrmUtama::BringOwnedWindowForward()
+{
+    for (qsizetype i = m_owned.size() - 1; i >= 0; --i) {
+        QWidget* owned = m_owned[i];
+        if (owned && owned->isVisible()) {
+            owned->raise();
+            owned->activateWindow();
+            return;
+        }
+    }
+}
+
 void FrmUtama::SetEnabled(bool enabled)
 {
+    if (m_enabled && !enabled)
+        m_activeChildWhileDisabled = MdiArea->activeSubWindow();
     m_enabled = enabled;
     // Only what the frame itself holds: a disabled Qt window would disable
     // the windows it owns as well.
@@ -207,6 +228,17 @@ void FrmUtama::SetEnabled(bool enabled)
         centralWidget()->setEnabled(enabled);
     if (menuWidget())
         menuWidget()->setEnabled(enabled);
+    if (enabled && m_activeChildWhileDisabled) {
+        // The window system gives the activation back once the owned window
+        // is gone, and the client area then activates the child holding the
+        // focus: the focus goes back to where the input was, or the desktop
+        // would come up in front of the list.
+        QMdiSubWindow* child = m_activeChildWhileDisabled;
+        m_activeChildWhileDisabled.clear();
+        MdiArea->setActiveSubWindow(child);
+        if (QWidget* content = child->widget())
+            (content->focusWidget() ? content->focusWidget() : content)->setFocus();
+    }
 }
 
 void FrmUtama::ShowOwned(QWidget* window)

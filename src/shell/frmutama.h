@@ -64,7 +64,11 @@ private:
     void Form_Load();
     void Form_Activate();
     void BuildRibbon();
+    void BringOwnedWindowForward();
     bool m_enabled = true;
     bool m_closing = false;
+    // The child window that was active when an owned window took the input;
+    // it is the active one again when the main window is enabled again.
+    QPointer<QMdiSubWindow> m_activeChildWhileDisabled;
     QList<QPointer<QWidget>> m_owned;
 };

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
 #include "platform/singleinstance.h"
 #include "platform/theme.h"
@@ -105,7 +106,7 @@ CcPenjualanInput::CcPenjualanInput()
     // Masked with "*" rather than the style's bullet.
     TxtSaranHargaJual->setStyleSheet(QStringLiteral("QLineEdit { background: %1; lineedit-password-character: 42; }")
                                          .arg(EntryBackColor.name()));
-    TxtSaranHargaJual->setEchoMode(QLineEdit::Password);
+    ShowAsPassword(TxtSaranHargaJual);
     PlaceTwips(TxtSaranHargaJual, boxLeft, 2940, 3015, 435);
     CmdSaranHargaJual = new PushButton(QStringLiteral("show"), this);
     PlaceTwips(CmdSaranHargaJual, 6840, 2970, 735, 375);

@@ -4,6 +4,7 @@
 #include "foundation/connection.h"
 #include "foundation/listread.h"
 #include "foundation/globals.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
@@ -44,8 +45,7 @@ QLabel* listLabel(const QString& text, const QColor& colour, QWidget* parent)
 QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    ConfigureChoiceBox(combo);
     combo->addItems(items);
     combo->setCurrentIndex(int(items.indexOf(initial)));
     combo->setEditText(initial);
@@ -269,7 +269,10 @@ void CcVAS::resizeEvent(QResizeEvent* event)
         listWidth = w - 500;
     PlaceTwips(LV1, 120, 840, listWidth, listHeight);
     CmdKeluar->move(Twips(w - 1600), Twips(h - 1000));
-    TxtCari->move(Twips((w - PixelsToTwips(TxtCari->width())) / 2), Twips(h - 1000));
+    // The search box stands in the middle, but never over the hint beside
+    // it on a narrow screen.
+    TxtCari->move(std::max(Twips((w - PixelsToTwips(TxtCari->width())) / 2), TxtInfo1->geometry().right() + Twips(120)),
+                  Twips(h - 1000));
     TxtInfo1->move(TxtInfo1->x(), Twips(h - 1000));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/amount.h"
 #include "foundation/amountwords.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/theme.h"
 
@@ -61,8 +62,7 @@ void ShowAmountInWords(QLabel* label, const QString& boxText)
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    ConfigureChoiceBox(combo);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());

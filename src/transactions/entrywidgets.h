@@ -34,7 +34,8 @@ void SetWords(QLabel* label, const QString& words);
 // beyond what a money amount holds leaves the words as they were.
 void ShowAmountInWords(QLabel* label, const QString& boxText);
 
-// An editable drop-down box with its list; typed text is never added to it.
+// An editable drop-down box with its list: typed text stays as typed, and
+// only a pick from the list is reported as a choice (ConfigureChoiceBox).
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent);
 
 // Centres a window on the screen it will be shown on.

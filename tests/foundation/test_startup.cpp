@@ -13,6 +13,7 @@
 #include "platform/usersettings.h"
 #include "support/databases.h"
 #include "support/scripted.h"
+#include "support/windowchecks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -226,6 +227,18 @@ TEST_F(AccessRoadTest, CancelledDialogKeepsTheBoxAndBatalEndsTheProgram)
     QTest::mouseClick(window->CmdKeluar, Qt::LeftButton);
     EXPECT_EQ(exits.ended, 1);
     EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+}
+
+TEST_F(AccessRoadTest, WindowManagersCloseIsBatal)
+{
+    FrmLokasiDatabase* window = FrmLokasiDatabase::ShowWindow();
+    // As Alt+F4 arrives: a close request from the window system.
+    CloseLikeTheWindowManager(window);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmLokasiDatabase::IsLoaded());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("database.ini"))));
 }
 
 TEST_F(AccessRoadTest, FailedWriteOfTheIniIsTold)
@@ -486,4 +499,23 @@ TEST_F(MysqlRoadTest, StoredPasswordThatCannotBeReadIsToldInTheServerWindow)
     RunStartup();
     ASSERT_TRUE(FrmServerMySQL::IsLoaded());
     EXPECT_FALSE(FrmServerMySQL::Instance()->LblStatus->text().contains(QStringLiteral("Password MySQL")));
+}
+
+TEST(ServerSettingsWindow, WindowManagersCloseIsBatalAndThePasswordShowsAsStars)
+{
+    ResetGlobals();
+    SetStartupGlobals();
+    RecordingExit exits;
+    ScriptedMessageBox messages;
+    FrmServerMySQL* window = FrmServerMySQL::ShowWindow();
+    window->TxtPassword->setText(QStringLiteral("rahasia"));
+    EXPECT_EQ(window->TxtPassword->displayText(), QStringLiteral("*******"));
+    // As Alt+F4 arrives: a close request from the window system.
+    CloseLikeTheWindowManager(window);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmServerMySQL::IsLoaded());
+    EXPECT_EQ(messages.count(), 0);
+    ResetGlobals();
 }

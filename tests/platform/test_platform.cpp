@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/choicebox.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
 #include "platform/secretstore.h"
 #include "platform/singleinstance.h"
@@ -13,7 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 TEST(Twips, FifteenTwipsMakeOnePixel)
 {
@@ -210,4 +220,140 @@ TEST(SingleWindow, LoadsOnceRunsItsLoadOnceAndLoadsAFreshOneAfterUnload)
     EXPECT_EQ(second->loads, 1);
     EXPECT_TRUE(LoadCountingWindow::Unload());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// Shows a request through the real message box and hands the box, while it
+// is open, to the check; then closes it with the button at the index given.
+MsgAnswer ShowAndLook(const MessageRequest& request, const std::function<void(QMessageBox&)>& look, int press)
+{
+    setMessageBoxService(nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        look(*box);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (press < buttons.size())
+            buttons[press]->click();
+        else
+            box->reject();
+    });
+    return MsgBox(request);
+}
+
+QStringList Captions(const QMessageBox& box)
+{
+    QStringList out;
+    for (QAbstractButton* button : box.buttons())
+        out << button->text();
+    return out;
+}
+
+} // namespace
+
+TEST(MessageBox, ShownBoxSpeaksIndonesianAndKeepsAnEmptyTitleEmpty)
+{
+    QString title;
+    QStringList captions;
+    const auto look = [&](QMessageBox& box) {
+        title = box.windowTitle();
+        captions = Captions(box);
+    };
+    EXPECT_EQ(ShowAndLook({.text = QStringLiteral("Simpan?"), .title = QString(), .buttons = MsgButtons::YesNo}, look, 1),
+              MsgAnswer::No);
+    // The window system fills an empty title with the program's file name;
+    // only blanks reach the title bar.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(title.trimmed().isEmpty());
+    EXPECT_EQ(captions.size(), 2);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Ya")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Tidak")));
+
+    EXPECT_EQ(ShowAndLook({.text = QStringLiteral("x"), .buttons = MsgButtons::OkCancel}, look, 99), MsgAnswer::Cancel);
+    EXPECT_EQ(title, QStringLiteral("Software Merapu (KRM17)"));
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()), (QSet<QString>{"OK", "Batal"}));
+    ShowAndLook({.text = QStringLiteral("x"), .title = QStringLiteral("Koneksi Gagal"), .buttons = MsgButtons::RetryCancel},
+                look, 99);
+    EXPECT_EQ(title, QStringLiteral("Koneksi Gagal"));
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()), (QSet<QString>{"Coba Lagi", "Batal"}));
+}
+
+TEST(PasswordBox, EveryCharacterShowsAsAStarAlsoAfterShowingTheText)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    box->setStyleSheet(QStringLiteral("background: white;"));
+    ShowAsPassword(box);
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("rahasia"));
+    EXPECT_EQ(box->text(), QStringLiteral("rahasia"));
+    EXPECT_EQ(box->displayText(), QStringLiteral("*******"));
+    box->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(box->displayText(), QStringLiteral("rahasia"));
+    box->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(box->displayText(), QStringLiteral("*******"));
+}
+
+namespace {
+
+struct ChoiceBoxWindow {
+    QWidget window;
+    QComboBox* box = new QComboBox(&window);
+    QLineEdit* next = new QLineEdit(&window);
+    QStringList picked;
+
+    explicit ChoiceBoxWindow(const QStringList& items)
+    {
+        ConfigureChoiceBox(box);
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+        next->move(0, 40);
+        QObject::connect(box, &QComboBox::activated, box, [this](int index) { picked << box->itemText(index); });
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Types into the box from empty and leaves it with the key given.
+    void type(const QString& text, Qt::Key leave = Qt::Key_Tab)
+    {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, leave);
+    }
+};
+
+} // namespace
+
+TEST(ChoiceBox, TypedTextStaysAsTypedAndOnlyAPickIsAChoice)
+{
+    ChoiceBoxWindow w({QStringLiteral("BARU"), QStringLiteral("BEKAS"), QStringLiteral("REKONDISI"), QStringLiteral("9")});
+    const struct {
+        QString typed;
+        Qt::Key leave;
+    } cases[] = {{"bek", Qt::Key_Tab}, {"baru", Qt::Key_Tab}, {"BARU", Qt::Key_Tab}, {"9", Qt::Key_Tab},
+                 {"BEKAS", Qt::Key_Return}, {"rek", Qt::Key_Return}};
+    for (const auto& c : cases) {
+        w.type(c.typed, c.leave);
+        EXPECT_EQ(w.box->currentText(), c.typed);
+        EXPECT_EQ(w.box->count(), 4) << c.typed.toStdString();
+        EXPECT_EQ(w.next->hasFocus(), c.leave == Qt::Key_Tab);
+    }
+    EXPECT_TRUE(w.picked.isEmpty()) << w.picked.join(',').toStdString();
+
+    // A pick from the drop-down and with the arrow keys is a choice.
+    w.box->setFocus();
+    w.box->showPopup();
+    QAbstractItemView* list = w.box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex rekondisi = list->model()->index(2, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rekondisi).center());
+    EXPECT_EQ(w.picked, QStringList{QStringLiteral("REKONDISI")});
+    EXPECT_EQ(w.box->currentText(), QStringLiteral("REKONDISI"));
+    QTest::keyClick(w.box, Qt::Key_Up);
+    EXPECT_EQ(w.picked, (QStringList{QStringLiteral("REKONDISI"), QStringLiteral("BEKAS")}));
 }

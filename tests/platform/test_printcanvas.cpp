@@ -192,3 +192,121 @@ TEST(PrintService, RecordingServiceKeepsEveryDocumentAndPutsTheSystemBack)
     }
     EXPECT_EQ(&printService(), before);
 }
+
+namespace {
+
+// The system's print road with printers made up by the test: their names,
+// the default among them, and what each queue does with a job.
+class ScriptedPrintersService : public PdfOnlyPrintService {
+public:
+    ScriptedPrintersService(const QString& documents, QStringList printers, QString defaultName,
+                            QStringList refusing = {})
+        : PdfOnlyPrintService(documents), m_printers(std::move(printers)), m_default(std::move(defaultName)),
+          m_refusing(std::move(refusing))
+    {
+    }
+
+    // The printer each job was handed to, with its document drawn.
+    QStringList jobs;
+    QList<QStringList> drawn;
+
+protected:
+    QStringList installedPrinters() const override { return m_printers; }
+    QString defaultPrinterName() const override { return m_default; }
+    Job sendToPrinter(const QString& printer, const QString&, const DocumentWriter& write) override
+    {
+        RecordingCanvas canvas;
+        write(canvas);
+        if (!canvas.hasOutput())
+            return Job::Empty;
+        jobs.append(printer);
+        drawn.append(canvas.page(0));
+        return m_refusing.contains(printer) ? Job::Refused : Job::Taken;
+    }
+
+private:
+    QStringList m_printers;
+    QString m_default;
+    QStringList m_refusing;
+};
+
+void DrawNota(PrintCanvas& canvas)
+{
+    canvas.setFont(QStringLiteral("Courier New"), 10, false);
+    DrawAt(canvas, 1, 0, QStringLiteral("NOTA"));
+}
+
+} // namespace
+
+TEST(PrintService, PrinterIsTheDefaultOrElseTheOnlyOneInstalled)
+{
+    const struct {
+        QStringList installed;
+        QString defaultName;
+        QString chosen;
+    } cases[] = {
+        {{"Kasir", "Gudang"}, "Gudang", "Gudang"},
+        {{"Kasir"}, "", "Kasir"},
+        {{"Kasir"}, "Kasir", "Kasir"},
+        {{"Kasir", "Gudang"}, "", ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChoosePrinter(c.installed, c.defaultName), c.chosen) << c.installed.join(',').toStdString();
+}
+
+TEST(PrintService, OnlyPrinterWithoutDefaultPrintsThereAndSeveralWithoutDefaultSayWhichPdfWasWritten)
+{
+    QTemporaryDir dir;
+    FixedClock clock(QDateTime(QDate(2012, 3, 5), QTime(14, 7, 9)));
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("Nota Pembelian 2012-03-05 140709.pdf"));
+    {
+        ScriptedPrintersService service(dir.path(), {QStringLiteral("Kasir")}, QString());
+        ScriptedMessageBox messages;
+        const PrintOutcome outcome = PrintDocument(QStringLiteral("Nota Pembelian"), DrawNota);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+        EXPECT_EQ(service.jobs, QStringList{QStringLiteral("Kasir")});
+        EXPECT_EQ(service.drawn, QList<QStringList>{QStringList{QStringLiteral("NOTA")}});
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+    {
+        ScriptedPrintersService service(dir.path(), {QStringLiteral("Kasir"), QStringLiteral("Gudang")}, QString());
+        ScriptedMessageBox messages;
+        const PrintOutcome outcome = PrintDocument(QStringLiteral("Nota Pembelian"), DrawNota);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::SavedPdf);
+        EXPECT_EQ(outcome.pdfPath, pdf);
+        EXPECT_TRUE(service.jobs.isEmpty());
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("Tidak ada printer yang diatur sebagai printer default. Dokumen "
+                                             "disimpan sebagai file PDF:\n")
+                              + pdf});
+        EXPECT_EQ(PdfPages(pdf), QList<QStringList>{QStringList{QStringLiteral("NOTA")}});
+    }
+}
+
+TEST(PrintService, JobTheQueueRefusesIsToldWithThePdfWrittenInstead)
+{
+    QTemporaryDir dir;
+    FixedClock clock(QDateTime(QDate(2012, 3, 5), QTime(14, 7, 9)));
+    ScriptedPrintersService service(dir.path(), {QStringLiteral("Kasir"), QStringLiteral("Gudang")},
+                                    QStringLiteral("Kasir"), {QStringLiteral("Kasir")});
+    ScriptedMessageBox messages;
+    const PrintOutcome outcome = PrintDocument(QStringLiteral("Kwitansi Penjualan"), DrawNota);
+
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("Kwitansi Penjualan 2012-03-05 140709.pdf"));
+    EXPECT_EQ(service.jobs, QStringList{QStringLiteral("Kasir")});
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::SavedPdf);
+    EXPECT_EQ(outcome.pdfPath, pdf);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Dokumen tidak dapat dikirim ke printer \"Kasir\". Dokumen disimpan sebagai file PDF:\n")
+                  + pdf);
+    EXPECT_EQ(messages.last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(PdfPages(pdf), QList<QStringList>{QStringList{QStringLiteral("NOTA")}});
+
+    // An empty document is no job, refused or not.
+    messages.clear();
+    EXPECT_EQ(PrintDocument(QStringLiteral("Kosong"), [](PrintCanvas&) {}).kind, PrintOutcome::Kind::Nothing);
+    EXPECT_EQ(messages.count(), 0);
+}

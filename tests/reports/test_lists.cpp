@@ -9,6 +9,8 @@
 #include "reports/ccpembelian.h"
 #include "reports/reportrules.h"
 #include "reports/ccpenjualan.h"
+#include "support/scripted.h"
+#include "transactions/ccpembelianinput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -330,11 +332,31 @@ TEST_F(ListWindows, ComingBackToTheWindowShowsRowsSavedMeanwhile)
     EXPECT_EQ(ColumnCells(purchases->LV1, 1), QStringList{"new"});
     EXPECT_EQ(purchases->TxtTotalHargaBeli->text(), QStringLiteral("700"));
 
-    // What an entry window does after its save: the list shows the unit at once.
-    ASSERT_TRUE(InsertUnit(db(), Bought("next", At(2012, 3, 9, 10, 29), "300")));
-    CcPembelian::Peek()->IsiLV1();
-    EXPECT_EQ(ColumnCells(purchases->LV1, 1), (QStringList{"new", "next"}));
+    // A purchase saved through its entry window shows in the list at once,
+    // with the list still where it was.
+    ScriptedMessageBox messages;
+    messages.answer(MsgAnswer::Yes);
+    CcPembelianInput::ShowWindow();
+    CcPembelianInput* entry = CcPembelianInput::Peek();
+    entry->show();
+    entry->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+    const auto typeInto = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(entry->TxtNomorSeri, QStringLiteral("IMEI-77"));
+    typeInto(entry->TxtNamaBarang, QStringLiteral("Nokia 3310"));
+    typeInto(entry->TxtKondisiBarang, QStringLiteral("BARU"));
+    typeInto(entry->TxtHargaBeli, QStringLiteral("300"));
+    QTest::mouseClick(entry->CmdSimpan, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 2) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
+    EXPECT_EQ(ColumnCells(purchases->LV1, 1), (QStringList{"new", "20120309-103000-IMEI-77"}));
+    EXPECT_EQ(RowCells(purchases->LV1, 1), (QStringList{"2", "20120309-103000-IMEI-77", "09-Mar-2012", "IMEI-77",
+                                                        "Nokia 3310", "", "BARU", "", "", "", "300"}));
     EXPECT_EQ(purchases->TxtTotalHargaBeli->text(), QStringLiteral("1,000"));
+    entry->close();
 }
 
 TEST_F(ListWindows, CloseBringsTheDesktopForwardAndTheNextOpeningStartsAfresh)

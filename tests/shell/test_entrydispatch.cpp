@@ -12,6 +12,8 @@
 #include "transactions/ccvas.h"
 
 #include <QMdiArea>
+#include "platform/pushbutton.h"
+#include <QTest>
 #include <QMdiSubWindow>
 
 namespace {
@@ -35,21 +37,27 @@ QWidget* activeChild(FrmUtama* main)
     return active ? active->widget() : nullptr;
 }
 
+// The two entry roads: the ribbon key, the list it brings forward, the entry
+// it opens over the disabled main window and that entry's KELUAR.
+struct Road {
+    QString key;
+    std::function<QWidget*()> list;
+    std::function<QWidget*()> entry;
+    std::function<QAbstractButton*()> keluar;
+};
+const Road Roads[] = {
+    {"pembelian", [] { return CcPembelian::Peek(); }, [] { return CcPembelianInput::Peek(); },
+     []() -> QAbstractButton* { return CcPembelianInput::Peek()->CmdKeluar; }},
+    {"penjualan", [] { return CcPenjualan::Peek(); }, [] { return CcPenjualanInput::Peek(); },
+     []() -> QAbstractButton* { return CcPenjualanInput::Peek()->CmdKeluar; }},
+};
+
 } // namespace
 
 TEST_F(EntryDispatchTest, EntryKeysBringTheirListForwardAndTheEntryOverTheDisabledMainWindow)
 {
     FrmUtama* main = openMainWindow();
-    struct Road {
-        QString key;
-        std::function<QWidget*()> list;
-        std::function<QWidget*()> entry;
-    };
-    const Road roads[] = {
-        {"pembelian", [] { return CcPembelian::Peek(); }, [] { return CcPembelianInput::Peek(); }},
-        {"penjualan", [] { return CcPenjualan::Peek(); }, [] { return CcPenjualanInput::Peek(); }},
-    };
-    for (const Road& road : roads) {
+    for (const Road& road : Roads) {
         SCOPED_TRACE(road.key.toStdString());
         ASSERT_TRUE(main->RibbonBar->Click(road.key));
         settle();
@@ -97,4 +105,26 @@ TEST_F(EntryDispatchTest, ReportKeysBringTheirReportsForward)
     ASSERT_NE(EeLaporanBarangBelumLaku::Peek(), nullptr);
     EXPECT_EQ(activeChild(main), EeLaporanBarangBelumLaku::Peek());
     EXPECT_TRUE(MainWindowEnabled());
+}
+
+TEST_F(EntryDispatchTest, AfterKeluarOnTheEntryItsListStaysTheActiveChildWindow)
+{
+    FrmUtama* main = openMainWindow();
+    for (const Road& road : Roads) {
+        SCOPED_TRACE(road.key.toStdString());
+        ASSERT_TRUE(main->RibbonBar->Click(road.key));
+        settle();
+        QWidget* entry = road.entry();
+        entry->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        QTest::mouseClick(road.keluar(), Qt::LeftButton);
+        settle();
+        // The window system hands the activation back to the main window.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        settle();
+        EXPECT_EQ(activeChild(main), road.list());
+        ASSERT_NE(main->MdiArea->subWindowList(QMdiArea::StackingOrder).size(), 0);
+        EXPECT_EQ(main->MdiArea->subWindowList(QMdiArea::StackingOrder).last()->widget(), road.list());
+    }
 }

@@ -3,9 +3,11 @@
 #include "foundation/globals.h"
 #include "platform/pushbutton.h"
 #include "platform/ribbon.h"
+#include "reports/ccpembelian.h"
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
 #include "shell/frmutama.h"
+#include "transactions/ccpembelianinput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +129,41 @@ TEST_F(ExitTest, WithTheGuardDownTheMainWindowClosesWithoutAskingAndTakesItsWind
     settle();
     EXPECT_FALSE(FrmUKeluar::IsLoaded());
     EXPECT_FALSE(FrmUtama::IsLoaded());
+}
+
+TEST_F(ExitTest, WhileAnEntryHoldsTheInputTheCloseIsRefusedAndTheEntryComesForward)
+{
+    FrmUtama* main = openMainWindow();
+    ASSERT_TRUE(main->RibbonBar->Click(QStringLiteral("pembelian")));
+    settle();
+    CcPembelianInput* entry = CcPembelianInput::Peek();
+    ASSERT_NE(entry, nullptr);
+    entry->TxtNamaBarang->setText(QStringLiteral("Nokia N70"));
+    ASSERT_FALSE(main->IsEnabled());
+    // The operator clicks the main window's close box: the main window is
+    // the active one for a moment.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->close();
+    settle();
+
+    EXPECT_FALSE(FrmUKeluar::IsLoaded());
+    EXPECT_EQ(messages->count(), 0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->IsEnabled());
+    ASSERT_EQ(CcPembelianInput::Peek(), entry);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(entry));
+    EXPECT_EQ(entry->TxtNamaBarang->text(), QStringLiteral("Nokia N70"));
+    EXPECT_NE(CcPembelian::Peek(), nullptr);
+    EXPECT_EQ(exits->ended, 0);
+
+    // Once the entry is gone the close asks as always.
+    entry->close();
+    settle();
+    main->close();
+    settle();
+    EXPECT_TRUE(FrmUKeluar::IsLoaded());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/shellroutes.h"
 #include "support/databases.h"
 #include "support/scripted.h"
+#include "support/windowchecks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -201,4 +202,35 @@ TEST_F(LoginTest, BatalEndsTheProgramAtOnce)
     EXPECT_EQ(exits.ended, 1);
     EXPECT_FALSE(FrmUtama::IsLoaded());
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(LoginTest, WindowManagersCloseIsBatal)
+{
+    addOperator(QStringLiteral("Ani"), QStringLiteral("a"));
+    frmLogin* login = showLogin();
+    // As Alt+F4 arrives: a close request from the window system.
+    CloseLikeTheWindowManager(login);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits.ended, 1);
+    EXPECT_FALSE(FrmUtama::IsLoaded());
+}
+
+TEST_F(LoginTest, NameAndPasswordAreTakenAsTyped)
+{
+    addOperator(QStringLiteral("Ani"), QStringLiteral("a"));
+    addOperator(QStringLiteral("Anita"), QStringLiteral("b"));
+    frmLogin* login = showLogin();
+    login->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+    login->TxtNama->setFocus();
+    login->TxtNama->lineEdit()->selectAll();
+    // "Ani" is not completed to the longer name.
+    QTest::keyClicks(login->TxtNama, QStringLiteral("Ani"));
+    QTest::keyClick(login->TxtNama, Qt::Key_Tab);
+    EXPECT_EQ(login->TxtNama->currentText(), QStringLiteral("Ani"));
+    EXPECT_TRUE(login->TxtPassword->hasFocus());
+    QTest::keyClicks(login->TxtPassword, QStringLiteral("a"));
+    EXPECT_EQ(login->TxtPassword->displayText(), QStringLiteral("*"));
+    QTest::keyClick(login->TxtPassword, Qt::Key_Return);
+    EXPECT_EQ(Globals::CurrentOperatorName, QStringLiteral("Ani"));
 }

@@ -182,13 +182,23 @@ TEST_F(MainWindowTest, DispatchComparesKeysExactly)
     // The ribbon's own click runs the same dispatch.
     EXPECT_TRUE(main->RibbonBar->Click(QStringLiteral("about")));
     EXPECT_TRUE(AaAbout::IsLoaded());
-    // Keys whose window is not in the program yet do nothing.
+    // Every key of the ribbon is in the table, in the ribbon's order.
+    EXPECT_EQ(CommandKeys(), (QStringList{"barang", "dokter", "pembelian", "penjualan", "vas", "katalog",
+                                          "laporanlabarugi", "laporanbarangbelumlaku", "kalkulator", "password",
+                                          "pengaturan", "about"}));
+    // The keys whose window is not in the program yet, and only they, do
+    // nothing: no window, the main window as it was.
+    const QStringList notYetBuilt{"barang", "dokter", "katalog", "password", "pengaturan"};
+    QStringList withoutAction;
     for (const QString& key : CommandKeys())
-        if (!CommandHasAction(key)) {
-            EXPECT_FALSE(DispatchCommand(key)) << key.toStdString();
-        }
-    EXPECT_TRUE(main->IsEnabled());
-    EXPECT_EQ(main->MdiArea->subWindowList().size(), 1);
+        if (!CommandHasAction(key))
+            withoutAction << key;
+    EXPECT_EQ(withoutAction, notYetBuilt);
+    for (const QString& key : notYetBuilt) {
+        EXPECT_FALSE(DispatchCommand(key)) << key.toStdString();
+        EXPECT_TRUE(main->IsEnabled()) << key.toStdString();
+        EXPECT_EQ(main->MdiArea->subWindowList().size(), 1) << key.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, OwnedWindowTakesInputWhileTheFrameDoesNot)

@@ -16,15 +16,25 @@
 
 namespace {
 
-class ShellScreenshot : public ShellTest {};
+// Runs only under a real X server: ctest starts it through xvfb-run with the
+// file to write in MERAPU_SCREENSHOT (screenshot.cmake). Elsewhere it is not
+// registered at all, so that a run of the shell tests has nothing to skip.
+class ShellScreenshot : public ShellTest {
+public:
+    void TestBody() override;
+};
 
-// Runs only under a real X server (ctest starts it through xvfb-run with the
-// file to write in MERAPU_SCREENSHOT): the main window as the X server shows it.
-TEST_F(ShellScreenshot, MainWindowUnderX)
+const bool Registered = [] {
+    if (qEnvironmentVariableIsEmpty("MERAPU_SCREENSHOT"))
+        return false;
+    ::testing::RegisterTest("ShellScreenshot", "MainWindowUnderX", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ShellTest* { return new ShellScreenshot; });
+    return true;
+}();
+
+void ShellScreenshot::TestBody()
 {
     const QString target = qEnvironmentVariable("MERAPU_SCREENSHOT");
-    if (target.isEmpty())
-        GTEST_SKIP() << "MERAPU_SCREENSHOT not set";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
     setClockForTesting([] { return QDateTime(QDate(2012, 3, 5), QTime(14, 7)); });

@@ -32,7 +32,8 @@ public:
     ~PdfOnlyPrintService() override;
 
 protected:
-    QPrinterInfo defaultPrinter() const override { return QPrinterInfo(); }
+    QStringList installedPrinters() const override { return {}; }
+    QString defaultPrinterName() const override { return {}; }
     QString documentsFolder() const override { return m_folder; }
 
 private:

@@ -25,10 +25,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSettings>
+#include <QTest>
 #include <QVariantMap>
 #include <memory>
 
@@ -115,6 +118,23 @@ protected:
     }
 
     QSqlDatabase db() const { return DatabaseConnection(); }
+
+    // Types into a box as the operator does, over what it held, and leaves it
+    // with Tab. The box's window is made the active one first, so that the
+    // box really has the focus and really loses it.
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        QWidget* window = box->window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        box->setFocus();
+        if (auto* combo = qobject_cast<QComboBox*>(box))
+            combo->lineEdit()->selectAll();
+        else if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
 
     // Another terminal: a connection of its own to the same database.
     QSqlDatabase other()

@@ -20,7 +20,7 @@ const QString Asked = QStringLiteral("(pertanyaan simpan)");
 
 // Key clicks for every character; one outside ASCII comes as a key event
 // carrying its text, as an input method delivers full-width digits.
-void typeInto(QWidget* box, const QString& text)
+void typeKeys(QWidget* box, const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() < 0x80)
@@ -51,7 +51,7 @@ protected:
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
-        typeInto(box, typed);
+        typeKeys(box, typed);
         QTest::keyClick(box, Qt::Key_Tab);
         save->click();
         if (messages.count() != 1)

@@ -314,9 +314,25 @@ TEST_F(PurchaseEntryWindow, AlternativeSerialFromTheCountersOfThisRun)
     const auto closed = SerialCounters::OfThisRun().values();
     QTest::qWait(10);
     EXPECT_EQ(SerialCounters::OfThisRun().values(), closed);
-    CcPembelianInput::ShowWindow();
-    EXPECT_TRUE(CcPembelianInput::Peek()->TimerAlternatif->isActive());
-    EXPECT_GE(SerialCounters::OfThisRun().values()[0], 0);
+    window = open();
+    EXPECT_EQ(SerialCounters::OfThisRun().values(), closed);
+    // They go on from there, and the serial offered comes from them.
+    window->TimerAlternatif->start();
+    QTRY_VERIFY(SerialCounters::OfThisRun().values() != closed);
+    window->TimerAlternatif->stop();
+    const auto resumed = SerialCounters::OfThisRun().values();
+    const int ticks = (resumed[0] - closed[0] + SerialCounters::Limit + 1) % (SerialCounters::Limit + 1);
+    ASSERT_GT(ticks, 0);
+    for (size_t i = 0; i < resumed.size(); ++i) {
+        if (closed[i] + ticks * SerialCounters::Steps[i] <= SerialCounters::Limit) {
+            EXPECT_EQ(resumed[i], closed[i] + ticks * SerialCounters::Steps[i]) << i;
+        }
+    }
+    box.answer(MsgAnswer::Yes);
+    window->CmdAlternatif_Click();
+    SerialCounters expected;
+    expected.setValues(resumed);
+    EXPECT_EQ(window->TxtNomorSeri->text(), expected.AlternativeSerial());
 }
 
 TEST_F(PurchaseEntryWindow, PriceInWordsFollowsTheBoxAsTyped)
@@ -338,8 +354,13 @@ TEST_F(PurchaseEntryWindow, NoteChoicesAreStoredOnlyWhenPickedFromTheList)
     CcPembelianInput* window = open();
     EXPECT_EQ(window->TxtStruk->currentText(), QStringLiteral("STRUK"));
     EXPECT_EQ(window->TxtFontSize->currentText(), QStringLiteral("7"));
-    window->TxtFontSize->setEditText(QStringLiteral("9"));
+    // Typed texts, even ones that spell an item, stay as typed and are no choice.
+    typeInto(window->TxtFontSize, QStringLiteral("9"));
+    typeInto(window->TxtStruk, QStringLiteral("nota"));
+    EXPECT_EQ(window->TxtFontSize->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(window->TxtStruk->currentText(), QStringLiteral("nota"));
     EXPECT_FALSE(HasSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Beli")));
+    EXPECT_FALSE(HasSetting(QStringLiteral("Struk"), QStringLiteral("Model"), QStringLiteral("Beli")));
     const int twelve = window->TxtFontSize->findText(QStringLiteral("12"));
     window->TxtFontSize->setCurrentIndex(twelve);
     Q_EMIT window->TxtFontSize->activated(twelve);
@@ -375,4 +396,21 @@ TEST_F(PurchaseEntryWindowMysql, SaveAfterTheServerDroppedTheConnectionWorksWith
     ASSERT_EQ(box.count(), 2);
     EXPECT_EQ(box.last().text, QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
     EXPECT_EQ(unitCount(), 1);
+}
+
+TEST_F(PurchaseEntryWindow, ConditionIsStoredAsTyped)
+{
+    ScriptedMessageBox box;
+    box.answer(MsgAnswer::Yes);
+    CcPembelianInput* window = open();
+    Typed typed;
+    typed.kondisi = QString();
+    type(window, typed);
+    typeInto(window->TxtKondisiBarang, QStringLiteral("bek"));
+    EXPECT_EQ(window->TxtKondisiBarang->currentText(), QStringLiteral("bek"));
+    typeInto(window->TxtKondisiBarang, QStringLiteral("baru"));
+    EXPECT_EQ(window->TxtKondisiBarang->count(), 3);
+    window->CmdSimpan_Click();
+    EXPECT_EQ(stored(QStringLiteral("20120310-140509-123456789012345"), Col::KondisiBarang).toString(),
+              QStringLiteral("baru"));
 }

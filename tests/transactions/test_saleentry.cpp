@@ -137,6 +137,7 @@ TEST_F(SaleEntryWindow, SuggestedPriceIsComputedOnEveryClickAndToggles)
     EXPECT_TRUE(window->SaranHargaJualMasked());
     EXPECT_EQ(window->CmdSaranHargaJual->text(), QStringLiteral("Show"));
     EXPECT_FALSE(window->LblSaranHargaJual->isVisibleTo(window));
+    EXPECT_EQ(window->TxtSaranHargaJual->displayText(), QStringLiteral("*******"));
 
     // Another serial empties the price and keeps the mask as it was; an
     // unknown condition suggests nothing, but the toggle still happens.
@@ -275,6 +276,10 @@ TEST_F(SaleEntryWindow, ReceiptSizeIsStoredOnlyWhenPickedFromTheList)
     Q_EMIT window->TxtStruk->activated(1);
     EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
     window->TxtStruk->setEditText(QStringLiteral("BESAR"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
+    typeInto(window->TxtStruk, QStringLiteral("besar"));
+    EXPECT_EQ(window->TxtStruk->currentText(), QStringLiteral("besar"));
+    typeInto(window->TxtStruk, QStringLiteral("BESAR"));
     EXPECT_EQ(GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual")), QStringLiteral("SEDANG"));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -92,6 +92,10 @@ TEST_F(CostList, FiltersRefillOnEveryChange)
     EXPECT_EQ(list->LV1->Count(), 3);
     list->TxtKondisiBarang->setEditText(QStringLiteral("BEK"));
     EXPECT_EQ(list->LV1->Count(), 0);
+    // Typed, the half word is not completed to the units it begins.
+    typeInto(list->TxtKondisiBarang, QStringLiteral("BEK"));
+    EXPECT_EQ(list->TxtKondisiBarang->currentText(), QStringLiteral("BEK"));
+    EXPECT_EQ(list->LV1->Count(), 0);
     list->TxtKondisiBarang->setEditText(QStringLiteral("BEKAS"));
     EXPECT_EQ(keys(list->LV1), (QStringList{QStringLiteral("20120304-100000-C"), QStringLiteral("20120305-100000-A")}));
     list->TxtKondisiBarang->setEditText(QStringLiteral("semua"));

@@ -1,0 +1,182 @@
+#include "support/windowchecks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QWidget>
+#include <qtestspontaneevent.h>
+
+bool CloseLikeTheWindowManager(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    // notify() keeps the event spontaneous; sendEvent() would not.
+    qApp->notify(window, &event);
+    if (!event.isAccepted())
+        return false;
+    // What the window system does with an accepted close.
+    window->hide();
+    if (window->testAttribute(Qt::WA_DeleteOnClose))
+        window->deleteLater();
+    return true;
+}
+
+namespace {
+
+bool ShowsText(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return false;
+    if (!label->pixmap().isNull())
+        return false;
+    return true;
+}
+
+// The room the label's text needs, laid out in the label's font at the
+// label's width when it wraps, as QLabel lays it out.
+QSize NeededSize(const QLabel* label)
+{
+    const QRect contents = label->contentsRect();
+    const QMargins margins = label->contentsMargins();
+    const int extra = 2 * label->margin();
+    const bool plain = label->textFormat() == Qt::PlainText
+                       || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (!plain) {
+        // Rich text: the label's own measure.
+        if (label->wordWrap())
+            return QSize(label->width(), label->heightForWidth(label->width()));
+        return label->sizeHint();
+    }
+    const QFontMetrics metrics(label->font());
+    int flags = Qt::TextExpandTabs;
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (label->textInteractionFlags() == Qt::NoTextInteraction && label->buddy())
+        flags |= Qt::TextShowMnemonic;
+    const int width = label->wordWrap() ? std::max(1, contents.width() - extra) : 100000;
+    QSize text = metrics.boundingRect(QRect(0, 0, width, 100000), flags, label->text()).size();
+    // A word longer than the line still needs its own width.
+    return QSize(text.width() + margins.left() + margins.right() + extra,
+                 text.height() + margins.top() + margins.bottom() + extra);
+}
+
+bool OneLineOfPlainText(const QLabel* label)
+{
+    const bool plain = label->textFormat() == Qt::PlainText
+                       || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    return plain && !label->wordWrap() && !label->text().contains(QLatin1Char('\n'));
+}
+
+// Where in its parent the label's text is drawn: for one line of plain text
+// the pixels its letters cover, otherwise the box its lines fill.
+QRect TextArea(const QLabel* label)
+{
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (!OneLineOfPlainText(label)) {
+        const QRect box = QStyle::alignedRect(label->layoutDirection(), alignment, NeededSize(label), label->rect());
+        return box.translated(label->pos());
+    }
+    const QFontMetrics metrics(label->font());
+    const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+    const QRect line = QStyle::alignedRect(label->layoutDirection(), alignment,
+                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                                           contents);
+    const QRect ink = metrics.tightBoundingRect(label->text());
+    return ink.translated(line.left(), line.top() + metrics.ascent()).translated(label->pos());
+}
+
+// Another visible widget beside the label that covers part of its text: a
+// label's text, a rule, a box. A panel the label lies wholly within is its
+// background, not a neighbour.
+const QWidget* CoveringNeighbour(const QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect text = TextArea(label);
+    for (QObject* child : parent->children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        if (!other || other == label || other->isWindow() || !other->isVisibleTo(parent))
+            continue;
+        if (other->geometry().contains(label->geometry()))
+            continue;
+        QRect theirs = other->geometry();
+        if (auto* otherLabel = qobject_cast<const QLabel*>(other)) {
+            if (!ShowsText(otherLabel) || otherLabel->text().trimmed().isEmpty())
+                continue;
+            theirs = TextArea(otherLabel);
+        }
+        if (text.intersects(theirs))
+            return other;
+    }
+    return nullptr;
+}
+
+bool Fits(const QLabel* label)
+{
+    const QSize needed = NeededSize(label);
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
+QList<QLabel*> Labels(QWidget* window)
+{
+    QList<QLabel*> labels = window->findChildren<QLabel*>();
+    if (auto* self = qobject_cast<QLabel*>(window))
+        labels.prepend(self);
+    QList<QLabel*> shown;
+    for (QLabel* label : labels)
+        if ((label == window || label->isVisibleTo(window)) && ShowsText(label))
+            shown << label;
+    return shown;
+}
+
+QString Name(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+}
+
+} // namespace
+
+// True when the label's text runs past the edge of the widget it lies on,
+// where it is cut off.
+bool BeyondItsParent(const QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    return parent && !label->isWindow() && !parent->rect().contains(TextArea(label));
+}
+
+QList<QLabel*> LabelsThatDoNotFit(QWidget* window)
+{
+    QList<QLabel*> out;
+    for (QLabel* label : Labels(window))
+        if (!Fits(label) || CoveringNeighbour(label) || BeyondItsParent(label))
+            out << label;
+    return out;
+}
+
+QStringList DescribeLabelsThatDoNotFit(QWidget* window)
+{
+    QStringList out;
+    for (QLabel* label : LabelsThatDoNotFit(window)) {
+        const QSize needed = NeededSize(label);
+        QString line = QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                           .arg(Name(label), label->text())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->width())
+                           .arg(label->height());
+        if (const QWidget* other = CoveringNeighbour(label)) {
+            line += QStringLiteral(", covered by ") + Name(other);
+            if (auto* otherLabel = qobject_cast<const QLabel*>(other))
+                line += QStringLiteral(" \"%1\"").arg(otherLabel->text());
+        }
+        if (BeyondItsParent(label))
+            line += QStringLiteral(", past the edge of ") + Name(label->parentWidget());
+        out << line;
+    }
+    return out;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// Checks that any window of the program can be put through.
+
+// Sends the window a close request as the window manager does (Alt+F4, the
+// close box, a taskbar "Close"): a spontaneous close event, as opposed to
+// the program's own close(). True when the window accepted it.
+bool CloseLikeTheWindowManager(QWidget* window);
+
+// The visible labels in the window (the window itself included when it is a
+// label) whose text needs more room than the label has in the label's own
+// font: wider than the label on a line of its own, or, word-wrapped, taller
+// than the label at the label's width; or whose letters are covered by
+// another widget beside them (another label's letters, a rule, a box); or
+// that run past the edge of the widget they lie on. A label that shows a
+// picture, or no text, always fits. Call it on a window as the program shows
+// it, after its load and fill, at the screen size it is used on.
+QList<QLabel*> LabelsThatDoNotFit(QWidget* window);
+
+// The same labels, each as "<name> \"<text>\": needs WxH, has WxH", for a
+// failure message that says which label it is.
+QStringList DescribeLabelsThatDoNotFit(QWidget* window);
