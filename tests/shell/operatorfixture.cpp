@@ -76,8 +76,23 @@ void OperatorTest::type(QWidget* box, const QString& text)
         line->selectAll();
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    typeText(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void OperatorTest::typeText(QWidget* box, const QString& text)
+{
+    // Key events carry what a keyboard sends: a character beyond ASCII, an
+    // emoji too, arrives as the text of one key press.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (character.at(0).unicode() < 0x80)
+            QTest::keyClick(box, character.at(0).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, character, Qt::NoModifier);
+        i += length;
+    }
 }
 
 void OperatorTest::click(QWidget* button)

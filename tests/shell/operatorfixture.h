@@ -25,6 +25,7 @@ protected:
 
     // Types into a box as the operator does (Tab leaves it).
     static void type(QWidget* box, const QString& text);
+    static void typeText(QWidget* box, const QString& text);
     static void click(QWidget* button);
     FrmOperator* editor();
 };

@@ -7,6 +7,7 @@
 #include "foundation/operators.h"
 #include "foundation/password.h"
 #include "foundation/rights.h"
+#include "foundation/schema.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
@@ -56,6 +57,7 @@ protected:
         type(window->TxtPassword1, password1);
         type(window->TxtPassword2, password2);
     }
+    void runSaveCases();
     static QPushButton* saveButton(FrmOperator* window)
     {
         return window->CmdSimpan->isVisible() ? window->CmdSimpan : window->CmdSimpanEdit;
@@ -109,9 +111,10 @@ struct SaveCase {
     QStringList namesAfter;
 };
 
-TEST_F(OperatorEditorTest, ChecksAndSavesAsATableOfCases)
+void OperatorEditorTest::runSaveCases()
 {
     const QString tooLong(300, QLatin1Char('x'));
+    const QString longest = QString(999, QLatin1Char('p')) + QString::fromUtf8("\xF0\x9F\x98\x80");
     const SaveCase cases[] = {
         {"new, empty name", nullptr, "", "a", "a", "        Isikan nama operator      ", {"pemilik", "kasir", "  spasi  "}},
         {"new, passwords differ in case", nullptr, "baru", "Rahasia", "rahasia",
@@ -129,6 +132,9 @@ TEST_F(OperatorEditorTest, ChecksAndSavesAsATableOfCases)
         {"edit, renamed in capitals only", "kasir", "KASIR", "", "", "", {"pemilik", "KASIR", "  spasi  "}},
         {"edit, renamed to another's name", "kasir", "Pemilik", "", "", SameName, {"pemilik", "kasir", "  spasi  "}},
         {"edit, blanks at the ends kept", "  spasi  ", "  spasi  ", "", "", "", {"pemilik", "kasir", "  spasi  "}},
+        {"new, a thousand characters and an emoji", nullptr, "panjang", longest, longest, "",
+         {"pemilik", "kasir", "  spasi  ", "panjang"}},
+        {"edit, one character", "kasir", "kasir", "1", "1", "", {"pemilik", "kasir", "  spasi  "}},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +157,13 @@ TEST_F(OperatorEditorTest, ChecksAndSavesAsATableOfCases)
         EXPECT_EQ(names, expected);
         if (c.message.isEmpty()) {
             EXPECT_EQ(messages->last().text, Saved);
+            const QString hash = storedPassword(c.name);
+            if (c.open && c.password1.isEmpty()) {
+                EXPECT_EQ(hash, before.value(QString::fromUtf8(c.open)).value(QStringLiteral("Password")));
+            } else {
+                EXPECT_TRUE(IsPasswordHash(hash));
+                EXPECT_TRUE(VerifyPassword(c.password1, hash));
+            }
             EXPECT_EQ(refreshes, 1);
             EXPECT_EQ(editor(), nullptr);
             EXPECT_TRUE(MainWindowEnabled());
@@ -168,6 +181,31 @@ TEST_F(OperatorEditorTest, ChecksAndSavesAsATableOfCases)
         window->close();
         settle();
     }
+}
+
+TEST_F(OperatorEditorTest, ChecksAndSavesAsATableOfCases)
+{
+    runSaveCases();
+}
+
+TEST_F(OperatorEditorTest, MysqlChecksAndSavesOnTheServer)
+{
+    REQUIRE_TEST_SERVER(server);
+    unloadShell();
+    ResetGlobals();
+    const QString name = QStringLiteral("t_operator_editor");
+    DropServerDatabase(server, name);
+    server.useAsRoot(name);
+    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    ASSERT_TRUE(CreateTables(DatabaseConnection(), true));
+    addOperator(QStringLiteral("pemilik"), {QStringLiteral("pengaturan")});
+    openMainWindow(QStringLiteral("pemilik"));
+    runSaveCases();
+    unloadShell();
+    CloseDatabaseConnections();
+    DropServerDatabase(server, name);
 }
 
 TEST_F(OperatorEditorTest, RenameKeepsRightsAndPassword)
