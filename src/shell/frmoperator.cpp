@@ -137,21 +137,16 @@ bool FrmOperator::ShowForEdit(const QString& name, std::function<void()> saved)
     if (!Unload())
         return false;
     const OperatorRights row = OperatorRights::Read(DatabaseConnection(), name);
-    if (!row.TableReadable()) {
-        // A right that cannot be read must not be written back as refused
-        // (nor granted): the editor opens only on a row that was read.
-        MsgBox({.text = QStringLiteral("Data operator tidak bisa dibaca dari database, operator tidak bisa diedit. \n")
-                        + row.Error(),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = MainWindow()});
-        return false;
-    }
-    if (name.isEmpty() || !row.RowFound()) {
-        MsgBox({.text = QStringLiteral("Operator ini sudah tidak ada di database. "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = MainWindow()});
+    // A right that cannot be read must not be written back as refused (nor
+    // granted): the editor opens only on a row that was read.
+    QString refusal;
+    if (!row.TableReadable())
+        refusal = QStringLiteral("Data operator tidak bisa dibaca dari database, operator tidak bisa diedit. \n")
+                  + row.Error();
+    else if (name.isEmpty() || !row.RowFound())
+        refusal = QStringLiteral("Operator ini sudah tidak ada di database. ");
+    if (!refusal.isEmpty()) {
+        MsgBox({.text = refusal, .title = QString(), .icon = MsgIcon::Exclamation, .parent = MainWindow()});
         return false;
     }
     FrmOperator* editor = Instance();
@@ -185,21 +180,18 @@ FrmOperator::FrmOperator()
 
     FrameDataOperator = themedFrame(QStringLiteral("Data Operator"), this);
     PlaceTwips(FrameDataOperator, 120, 120, 6975, 1815);
-    Label1 = dataLabel(QStringLiteral("Nama"), FrameDataOperator);
-    PlaceTwips(Label1, 240, 360, 1320, 375);
-    TxtNama = dataBox(FrameDataOperator, false);
-    TxtNama->setObjectName(QStringLiteral("TxtNama"));
-    PlaceTwips(TxtNama, 1680, 360, 5055, 375);
-    Label2 = dataLabel(QStringLiteral("Password"), FrameDataOperator);
-    PlaceTwips(Label2, 240, 840, 1320, 375);
-    TxtPassword1 = dataBox(FrameDataOperator, true);
-    TxtPassword1->setObjectName(QStringLiteral("TxtPassword1"));
-    PlaceTwips(TxtPassword1, 1680, 840, 5055, 375);
-    Label3 = dataLabel(QStringLiteral("Password"), FrameDataOperator);
-    PlaceTwips(Label3, 240, 1320, 1320, 375);
-    TxtPassword2 = dataBox(FrameDataOperator, true);
-    TxtPassword2->setObjectName(QStringLiteral("TxtPassword2"));
-    PlaceTwips(TxtPassword2, 1680, 1320, 5055, 375);
+    // One label and its box per line.
+    const auto line = [this](QLabel*& label, QLineEdit*& box, const QString& caption, const char* name, int top,
+                             bool password) {
+        label = dataLabel(caption, FrameDataOperator);
+        PlaceTwips(label, 240, top, 1320, 375);
+        box = dataBox(FrameDataOperator, password);
+        box->setObjectName(QString::fromLatin1(name));
+        PlaceTwips(box, 1680, top, 5055, 375);
+    };
+    line(Label1, TxtNama, QStringLiteral("Nama"), "TxtNama", 360, false);
+    line(Label2, TxtPassword1, QStringLiteral("Password"), "TxtPassword1", 840, true);
+    line(Label3, TxtPassword2, QStringLiteral("Password"), "TxtPassword2", 1320, true);
 
     FrameWewenang = themedFrame(QStringLiteral("Wewenang"), this);
     PlaceTwips(FrameWewenang, 120, 2040, 13875, 5400);

@@ -87,21 +87,17 @@ FrmPassword::FrmPassword()
     TxtNama->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
     PlaceTwips(TxtNama, 2160, 240, 4455, 375);
 
-    Label1 = nameLabel(QStringLiteral("Password Lama"), FrameNama);
-    PlaceTwips(Label1, 240, 900, 1800, 300);
-    TxtPasswordLama = passwordBox(FrameNama);
-    TxtPasswordLama->setObjectName(QStringLiteral("TxtPasswordLama"));
-    PlaceTwips(TxtPasswordLama, 2160, 780, 4455, 540);
-    Label2 = nameLabel(QStringLiteral("Password Baru"), FrameNama);
-    PlaceTwips(Label2, 240, 1500, 1800, 300);
-    TxtPasswordBaru1 = passwordBox(FrameNama);
-    TxtPasswordBaru1->setObjectName(QStringLiteral("TxtPasswordBaru1"));
-    PlaceTwips(TxtPasswordBaru1, 2160, 1380, 4455, 540);
-    Label3 = nameLabel(QStringLiteral("Password Baru"), FrameNama);
-    PlaceTwips(Label3, 240, 2100, 1800, 300);
-    TxtPasswordBaru2 = passwordBox(FrameNama);
-    TxtPasswordBaru2->setObjectName(QStringLiteral("TxtPasswordBaru2"));
-    PlaceTwips(TxtPasswordBaru2, 2160, 1980, 4455, 540);
+    const auto passwordLine = [this](QLabel*& label, QLineEdit*& box, const QString& caption, const char* name,
+                                     int top) {
+        label = nameLabel(caption, FrameNama);
+        PlaceTwips(label, 240, top + 120, 1800, 300);
+        box = passwordBox(FrameNama);
+        box->setObjectName(QString::fromLatin1(name));
+        PlaceTwips(box, 2160, top, 4455, 540);
+    };
+    passwordLine(Label1, TxtPasswordLama, QStringLiteral("Password Lama"), "TxtPasswordLama", 780);
+    passwordLine(Label2, TxtPasswordBaru1, QStringLiteral("Password Baru"), "TxtPasswordBaru1", 1380);
+    passwordLine(Label3, TxtPasswordBaru2, QStringLiteral("Password Baru"), "TxtPasswordBaru2", 1980);
 
     CmdRubah = new PushButton(QStringLiteral("Rubah"), FrameNama);
     PlaceTwips(CmdRubah, 2160, 2760, 1215, 375);

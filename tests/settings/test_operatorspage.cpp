@@ -91,15 +91,7 @@ protected:
         update.addBindValue(name);
         ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
     }
-    QStringList storedNames()
-    {
-        QSqlQuery query(DatabaseConnection());
-        query.exec(QStringLiteral("SELECT Nama FROM MASTERUSER"));
-        QStringList names;
-        while (query.next())
-            names << query.value(0).toString();
-        return names;
-    }
+    static QStringList storedNames() { return FirstColumn(QStringLiteral("SELECT Nama FROM MASTERUSER")); }
     OperatorsPage* openPage()
     {
         page = std::make_unique<OperatorsPage>();
@@ -287,14 +279,8 @@ TEST_F(OperatorsPageTest, MysqlListAndDeleteOnTheServer)
 {
     REQUIRE_TEST_SERVER(server);
     page.reset();
-    ResetGlobals();
     const QString name = QStringLiteral("t_operators_page");
-    DropServerDatabase(server, name);
-    server.useAsRoot(name);
-    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateTables(DatabaseConnection(), true));
+    ASSERT_TRUE(UseFreshServerDatabase(server, name));
     useDatabase();
     // The server returns the rows in the order of their key.
     for (const char* operatorName : {"citra", "andi", "budi O'Brien 100%"})

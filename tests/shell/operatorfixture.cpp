@@ -37,12 +37,7 @@ QMap<QString, QMap<QString, QString>> OperatorTest::rows()
 
 QStringList OperatorTest::storedNames()
 {
-    QSqlQuery query(DatabaseConnection());
-    query.exec(QStringLiteral("SELECT Nama FROM MASTERUSER"));
-    QStringList names;
-    while (query.next())
-        names << query.value(0).toString();
-    return names;
+    return FirstColumn(QStringLiteral("SELECT Nama FROM MASTERUSER"));
 }
 
 QString OperatorTest::storedPassword(const QString& name)

@@ -192,14 +192,8 @@ TEST_F(OperatorEditorTest, MysqlChecksAndSavesOnTheServer)
 {
     REQUIRE_TEST_SERVER(server);
     unloadShell();
-    ResetGlobals();
     const QString name = QStringLiteral("t_operator_editor");
-    DropServerDatabase(server, name);
-    server.useAsRoot(name);
-    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateTables(DatabaseConnection(), true));
+    ASSERT_TRUE(UseFreshServerDatabase(server, name));
     addOperator(QStringLiteral("pemilik"), {QStringLiteral("pengaturan")});
     openMainWindow(QStringLiteral("pemilik"));
     runSaveCases();

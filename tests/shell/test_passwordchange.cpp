@@ -171,14 +171,8 @@ TEST_F(PasswordChangeTest, MysqlMessagesOnTheServer)
 {
     REQUIRE_TEST_SERVER(server);
     unloadShell();
-    ResetGlobals();
     const QString name = QStringLiteral("t_password_change");
-    DropServerDatabase(server, name);
-    server.useAsRoot(name);
-    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateTables(DatabaseConnection(), true));
+    ASSERT_TRUE(UseFreshServerDatabase(server, name));
     addOperators();
     main = openMainWindow(QStringLiteral("pemilik"));
     runCases();
