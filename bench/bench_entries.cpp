@@ -277,3 +277,124 @@ int main(int argc, char** argv)
         std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));
     });
 }
+
+// The operator editor's save (one statement in one transaction, every right
+// column) beside a bare UPDATE transaction of the same row, and the hashing
+// of a typed password apart. Their ratio is printed when the program ends.
+#include "foundation/operators.h"
+#include "foundation/password.h"
+#include "foundation/schema.h"
+
+#include <chrono>
+
+namespace {
+
+struct TimedRuns {
+    const char* label = nullptr;
+    double seconds = 0;
+    qint64 iterations = 0;
+    double perIteration() const { return iterations > 0 ? seconds / double(iterations) : -1; }
+};
+
+struct OperatorSummary {
+    TimedRuns save{"operator save"};
+    TimedRuns bare{"bare UPDATE"};
+    TimedRuns hash{"password hash"};
+    ~OperatorSummary()
+    {
+        if (save.perIteration() > 0 && bare.perIteration() > 0)
+            std::printf("operator save / bare UPDATE (target <= 2): %.2f (%.1f us / %.1f us)\n",
+                        save.perIteration() / bare.perIteration(), save.perIteration() * 1e6,
+                        bare.perIteration() * 1e6);
+        if (hash.perIteration() > 0)
+            std::printf("password hash (apart, only when a password is typed): %.1f ms\n", hash.perIteration() * 1e3);
+        std::fflush(stdout);
+    }
+} operatorSummary;
+
+// Times each iteration of the body by hand, for the summary and the report.
+template <class Body>
+void TimeEach(benchmark::State& state, TimedRuns& runs, Body body)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        runs.seconds += took.count();
+        ++runs.iterations;
+    }
+}
+
+const QString StaffName = QStringLiteral("kasir");
+
+// The unit database with a shop's operators: the owner with the settings
+// right and a cashier, whose row is saved.
+void UseOperators()
+{
+    UseUnits(SaveDatabaseRows);
+    QSqlDatabase database = DatabaseConnection();
+    if (CountOperators(database).value_or(0) > 0)
+        return;
+    for (const QString& nama : {QStringLiteral("pemilik"), StaffName}) {
+        OperatorChange change{.nama = nama, .passwordHash = HashPassword(nama),
+                              .rights = std::vector<bool>(RightColumns().size(), nama != StaffName)};
+        AddOperator(database, change);
+    }
+}
+
+// The cashier's rights: the even ones held on even iterations, so that every
+// save changes the row.
+OperatorChange StaffChange(qint64 iteration)
+{
+    std::vector<bool> rights(RightColumns().size());
+    for (size_t i = 0; i < rights.size(); ++i)
+        rights[i] = (i + size_t(iteration)) % 2 == 0 && int(i) != SettingsRightIndex();
+    return {.nama = StaffName, .passwordHash = std::nullopt, .rights = rights};
+}
+
+void OperatorEditor_Save(benchmark::State& state)
+{
+    UseOperators();
+    QSqlDatabase database = DatabaseConnection();
+    const QStringList columns = StoredColumns(database, QString::fromLatin1(Tbl::MASTERUSER));
+    qint64 iteration = 0;
+    TimeEach(state, operatorSummary.save, [&] {
+        if (!UpdateOperator(database, StaffName, StaffChange(iteration++), columns).stored())
+            state.SkipWithError("the operator was not stored");
+    });
+}
+
+void OperatorEditor_BareUpdate(benchmark::State& state)
+{
+    UseOperators();
+    QSqlDatabase database = DatabaseConnection();
+    QStringList assignments{QStringLiteral("Nama = ?")};
+    for (const RightColumn& right : RightColumns())
+        assignments << QString::fromLatin1(right.column) + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE MASTERUSER SET %1 WHERE Nama = ?").arg(assignments.join(QStringLiteral(", ")));
+    qint64 iteration = 0;
+    TimeEach(state, operatorSummary.bare, [&] {
+        const OperatorChange change = StaffChange(iteration++);
+        database.transaction();
+        QSqlQuery update(database);
+        update.prepare(sql);
+        update.addBindValue(StaffName);
+        for (size_t i = 0; i < change.rights.size(); ++i)
+            update.addBindValue(name(change.rights[i] && RightColumns()[i].box ? RightTrueText : RightFalseText));
+        update.addBindValue(StaffName);
+        if (!update.exec() || update.numRowsAffected() != 1 || !database.commit())
+            state.SkipWithError("the bare update failed");
+    });
+}
+
+void OperatorEditor_HashPassword(benchmark::State& state)
+{
+    TimeEach(state, operatorSummary.hash, [&] { benchmark::DoNotOptimize(HashPassword(QStringLiteral("Rahasia-123"))); });
+}
+
+BENCHMARK(OperatorEditor_Save)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(OperatorEditor_BareUpdate)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(OperatorEditor_HashPassword)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "foundation/approutes.h"
 
+#include <QString>
+
 ShellRoutes& Shell()
 {
     static ShellRoutes routes;
@@ -43,4 +45,9 @@ void ShowWallpaperChanger(QWidget* owner)
 {
     if (Shell().ShowWallpaperChanger)
         Shell().ShowWallpaperChanger(owner);
+}
+
+bool ShowOperatorEditor(OperatorEditorMode mode, const QString& name, std::function<void()> saved)
+{
+    return Shell().ShowOperatorEditor && Shell().ShowOperatorEditor(mode, name, std::move(saved));
 }

@@ -2,7 +2,12 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
+
+// How the operator editor opens: empty for a new operator, or filled from an
+// operator's stored row.
+enum class OperatorEditorMode { New, Existing };
 
 // The windows below the shell reach the shell's windows through these routes;
 // the shell installs them when the program starts (InstallShellRoutes), and
@@ -29,6 +34,11 @@ struct ShellRoutes {
     // Shows the wallpaper changer owned by the given window (the main window
     // when nullptr), not modal.
     std::function<void(QWidget*)> ShowWallpaperChanger;
+    // Shows the operator editor over the disabled main window, for a new
+    // operator or for the operator stored under the name given; `saved` runs
+    // after each stored save. False when the editor did not open (the
+    // operator was told why).
+    std::function<bool(OperatorEditorMode, const QString&, std::function<void()>)> ShowOperatorEditor;
 };
 
 ShellRoutes& Shell();
@@ -48,3 +58,4 @@ void ShowOwned(QWidget* window);
 void ShowChild(QWidget* window);
 void ShowDesktop();
 void ShowWallpaperChanger(QWidget* owner);
+bool ShowOperatorEditor(OperatorEditorMode mode, const QString& name, std::function<void()> saved);

@@ -32,6 +32,9 @@ public:
     bool TableReadable() const { return m_readable; }
     // Why the table could not be read.
     QString Error() const { return m_error; }
+    // Whether the operator's row was found, and the row as read.
+    bool RowFound() const { return m_source == Source::OperatorRow; }
+    const QSqlRecord& Row() const { return m_row; }
 
 private:
     enum class Source { Everything, OperatorRow, Nothing };

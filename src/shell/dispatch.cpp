@@ -9,6 +9,7 @@
 #include "reports/eelaporanbarangbelumlaku.h"
 #include "reports/eelaporanlabarugi.h"
 #include "shell/aaabout.h"
+#include "shell/frmpassword.h"
 #include "transactions/ccpembelianinput.h"
 #include "transactions/ccpenjualaninput.h"
 #include "transactions/ccvas.h"
@@ -56,7 +57,7 @@ const Command Commands[] = {
     {"laporanbarangbelumlaku", [] { EeLaporanBarangBelumLaku::BringForward(); }},
     {"kalkulator", [] { StartCalculator(); }},
     // password change: FrmPassword brought forward
-    {"password", nullptr},
+    {"password", [] { FrmPassword::BringForward(); }},
     // short settings window FrmPengaturan2 over the disabled main window
     {"pengaturan", nullptr},
     // the main window stays usable under the about box

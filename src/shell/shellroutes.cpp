@@ -3,6 +3,7 @@
 #include "foundation/approutes.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
+#include "shell/frmoperator.h"
 #include "shell/frmrubahwallpaper.h"
 #include "shell/frmutama.h"
 
@@ -33,4 +34,8 @@ void InstallShellRoutes()
     };
     routes.ShowDesktop = [] { FrmMuka::SetFocus(); };
     routes.ShowWallpaperChanger = [](QWidget* owner) { FrmRubahWallpaper::ShowOwnedBy(owner); };
+    routes.ShowOperatorEditor = [](OperatorEditorMode mode, const QString& name, std::function<void()> saved) {
+        return mode == OperatorEditorMode::New ? FrmOperator::ShowForNew(std::move(saved))
+                                               : FrmOperator::ShowForEdit(name, std::move(saved));
+    };
 }

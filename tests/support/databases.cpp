@@ -2,6 +2,7 @@
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/schema.h"
 #include "foundation/startup.h"
 #include "platform/programfolder.h"
 
@@ -118,4 +119,26 @@ void ResetGlobals()
     Globals::MySqlUser.clear();
     Globals::MySqlPassword.clear();
     Globals::MySqlDatabaseName.clear();
+}
+
+::testing::AssertionResult UseFreshServerDatabase(const TestServer& server, const QString& name)
+{
+    ResetGlobals();
+    DropServerDatabase(server, name);
+    server.useAsRoot(name);
+    if (!OpenMySqlServer() || !CreateMySqlDatabase() || !ConnectDatabase())
+        return ::testing::AssertionFailure() << LastConnectionError().toStdString();
+    if (!CreateTables(DatabaseConnection(), true))
+        return ::testing::AssertionFailure() << "the tables were not created";
+    return ::testing::AssertionSuccess();
+}
+
+QStringList FirstColumn(const QString& sql)
+{
+    QSqlQuery query(DatabaseConnection());
+    query.exec(sql);
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
 }

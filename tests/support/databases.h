@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -51,3 +54,9 @@ bool DropSharedConnection(const TestServer& server);
 
 // Resets the shared globals and connections between tests.
 void ResetGlobals();
+
+// A new, empty database of that name on the test server with every table,
+// the program's globals and shared connection pointed at it.
+::testing::AssertionResult UseFreshServerDatabase(const TestServer& server, const QString& name);
+// The first column of every row the statement returns on the shared connection.
+QStringList FirstColumn(const QString& sql);
