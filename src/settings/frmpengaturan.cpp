@@ -36,6 +36,7 @@ QComboBox* choiceBox(const QStringList& items, QWidget* parent)
 {
     QComboBox* box = EditableCombo(items, parent);
     box->setCompleter(nullptr);
+    box->setFont(SettingsFont());
     return box;
 }
 
@@ -139,6 +140,7 @@ FrmPengaturan::FrmPengaturan()
                                         "silakan ketik manual. Escape code ada di manual book cashdrawer anda. Tiap "
                                         "merek bisa sama bisa beda"),
                          Frame4);
+    Label16->setFont(SettingsFont());
     Label16->setWordWrap(true);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label16->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
@@ -196,6 +198,9 @@ FrmPengaturan::FrmPengaturan()
     connect(CmdDatabaseHapus, &QPushButton::clicked, this, &FrmPengaturan::CmdDatabaseHapus_Click);
     connect(CmdCasDrawerTes, &QPushButton::clicked, this, &FrmPengaturan::CmdCasDrawerTes_Click);
     connect(CmdCashDrawer, &QPushButton::clicked, this, &FrmPengaturan::CmdCashDrawer_Click);
+
+    for (PushButton* push : findChildren<PushButton*>())
+        FitTextToWidth(push);
 }
 
 void FrmPengaturan::Form_Load()

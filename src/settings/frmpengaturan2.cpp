@@ -83,6 +83,8 @@ FrmPengaturan2::FrmPengaturan2()
     connect(CmdPengaturanLengkap, &QPushButton::clicked, this, &FrmPengaturan2::CmdPengaturanLengkap_Click);
     connect(CmdOK, &QPushButton::clicked, this, &QWidget::close);
 
+    for (PushButton* push : findChildren<PushButton*>())
+        FitTextToWidth(push);
     CentreOnScreen(this);
 }
 

@@ -113,6 +113,8 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus()
     connect(CmdBackup, &QPushButton::clicked, this, &FrmPengaturanDBHapus::FungsiBackUpDatabase);
     connect(CmdRestore, &QPushButton::clicked, this, &FrmPengaturanDBHapus::FungsiRestoreDatabase);
 
+    for (PushButton* push : findChildren<PushButton*>())
+        FitTextToWidth(push);
     CentreOnScreen(this);
 }
 

@@ -1,6 +1,9 @@
 #include "settings/settingswidgets.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
+
+#include <QAbstractButton>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +12,7 @@
 QGroupBox* SettingsFrame(const QString& caption, QWidget* parent, const QColor& back, const QColor& captionColour)
 {
     auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(SettingsFont());
     frame->setProperty("captionColour", captionColour);
     SetFrameBackColor(frame, back);
     return frame;
@@ -27,6 +31,7 @@ void SetFrameBackColor(QGroupBox* frame, const QColor& back)
 QLabel* TransparentLabel(const QString& text, QWidget* parent, int left, int top, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
+    label->setFont(SettingsFont());
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     label->move(Twips(left), Twips(top));
     label->adjustSize();
@@ -36,6 +41,25 @@ QLabel* TransparentLabel(const QString& text, QWidget* parent, int left, int top
 QLineEdit* WhiteBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
+    box->setFont(SettingsFont());
     box->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     return box;
+}
+
+QFont SettingsFont(bool bold)
+{
+    return WinFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
+}
+
+void FitTextToWidth(QWidget* widget, int margin)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    QFont font = widget->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > widget->width() - 2 * margin)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    widget->setFont(font);
 }

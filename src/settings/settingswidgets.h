@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QGroupBox;
@@ -23,6 +24,14 @@ void SetFrameBackColor(QGroupBox* frame, const QColor& back);
 // text.
 QLabel* TransparentLabel(const QString& text, QWidget* parent, int left, int top,
                          const QColor& colour = QColor(Qt::black));
+
+// The font the settings windows' labels and boxes are written in.
+QFont SettingsFont(bool bold = false);
+
+// Makes the widget's font smaller, in quarter points, until its text fits
+// its width (less a margin of the given pixels on each side); the stand-ins
+// of the shop's fonts run wider than the fonts the windows were laid out in.
+void FitTextToWidth(QWidget* widget, int margin = 3);
 
 // A one-line text box with a white background.
 QLineEdit* WhiteBox(QWidget* parent);
