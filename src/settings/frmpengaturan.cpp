@@ -321,17 +321,26 @@ bool FrmPengaturan::event(QEvent* event)
     return Form::event(event);
 }
 
+FrmPengaturan::~FrmPengaturan()
+{
+    // The child window closes while this one goes: it must not call back.
+    if (m_watchedSubWindow)
+        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
+}
+
 void FrmPengaturan::watchSubWindow()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
+    if (!sub || sub == m_watchedSubWindow)
         return;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                if (m_loaded && !(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
-                    Form_Activate();
-            },
-            Qt::UniqueConnection);
+    m_watchedSubWindow = sub;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, &FrmPengaturan::subWindowStateChanged);
+}
+
+void FrmPengaturan::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if (m_loaded && !(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
+        Form_Activate();
 }
 
 void FrmPengaturan::resizeEvent(QResizeEvent* event)

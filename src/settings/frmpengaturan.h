@@ -5,6 +5,7 @@
 #include "settings/recordboxes.h"
 
 #include <QList>
+#include <QPointer>
 
 class PushButton;
 class QComboBox;
@@ -12,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
 
 // The full settings window "PENGATURAN", a child window of the main window:
 // the operators, the receipt header and footer lines, the price-date rule,
@@ -24,6 +26,7 @@ class FrmPengaturan : public Form, public SingleWindow<FrmPengaturan> {
 public:
     // Loads the window when needed and makes it the active child window.
     static void BringForward();
+    ~FrmPengaturan() override;
 
     QLabel* Label7;
     QFrame* Frame2; // the operators page fills it
@@ -89,7 +92,9 @@ private:
     void Form_Load();
     void Form_Resize();
     void watchSubWindow();
+    void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     RecordForm headerForm() const;
     RecordForm rubahForm() const;
     bool m_loaded = false;
+    QPointer<QMdiSubWindow> m_watchedSubWindow;
 };
