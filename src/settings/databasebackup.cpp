@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -118,11 +119,42 @@ bool copyInto(const QString& source, const QString& target, QString* why)
             return false;
         }
     }
-    if (!out.flush()) {
+    // On the disk before it takes the place of a file that was there.
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
         *why = out.errorString();
         return false;
     }
     return true;
+}
+
+// A consistent copy of the open database in the (empty) file. While the
+// read transaction holds its lock no writer can change the file, so its
+// bytes are one committed state; a database that writes ahead into a log
+// keeps committed pages outside the file and is copied by the database
+// itself instead. The error text, or empty when copied.
+QString snapshotInto(QSqlDatabase database, const QString& path, const QString& copy)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return query.lastError().text();
+    const bool writeAhead = query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    query.finish();
+    if (writeAhead) {
+        if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+            return query.lastError().text();
+        query.addBindValue(copy);
+        return query.exec() ? QString() : query.lastError().text();
+    }
+    if (!database.transaction())
+        return database.lastError().text();
+    QString why;
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        why = query.lastError().text();
+    else
+        copyInto(path, copy, &why);
+    query.finish();
+    database.commit();
+    return why;
 }
 
 } // namespace
@@ -152,16 +184,7 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target)
         return cannot(QStringLiteral("folder tujuan tidak bisa ditulis: ") + why);
     {
         ReadOnlyDatabase live(livePath);
-        QSqlQuery vacuum(live.database());
-        // A copy made by the database itself is consistent even while the
-        // program has the file open.
-        if (!live.isOpen() || !vacuum.prepare(QStringLiteral("VACUUM INTO ?"))) {
-            why = live.isOpen() ? vacuum.lastError().text() : live.error();
-        } else {
-            vacuum.addBindValue(part);
-            if (!vacuum.exec())
-                why = vacuum.lastError().text();
-        }
+        why = live.isOpen() ? snapshotInto(live.database(), livePath, part) : live.error();
     }
     if (!why.isEmpty() || !replaceFile(part, target, &why)) {
         QFile::remove(part);

@@ -224,3 +224,30 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseByteForByte)
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(Units(db()), units);
 }
+
+TEST_F(BackupTest, DatabaseWritingAheadIsCopiedWhole)
+{
+    // A file written ahead into its log keeps committed rows outside the
+    // file itself: the copy must hold them all the same.
+    const QString logged = folder->file(QStringLiteral("logged.db"));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logged"));
+        database.setDatabaseName(logged);
+        ASSERT_TRUE(database.open());
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        ASSERT_TRUE(CreateTables(database, false));
+        AddUnit(database, QStringLiteral("20120310-101500-350001"), QStringLiteral("Di log"), QStringLiteral("1"));
+        const QString copy = folder->file(QStringLiteral("logged-copy.db"));
+        ASSERT_TRUE(BackupDatabase(logged, copy).done);
+        EXPECT_EQ(RestoreSourceProblem(copy), QString());
+        QSqlDatabase read = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logged-copy"));
+        read.setDatabaseName(copy);
+        ASSERT_TRUE(read.open());
+        EXPECT_EQ(CountRows(read, Tbl::TRANSAKSIJUALBELI), 1);
+        read.close();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("logged-copy"));
+    QSqlDatabase::removeDatabase(QStringLiteral("logged"));
+}
