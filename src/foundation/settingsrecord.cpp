@@ -111,8 +111,8 @@ bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
             database.commit();
             return true;
         }
-        prepared = write.prepare(dialect.firstRowUpdate(table, columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"),
-                                                        jenisCondition(dialect)));
+        prepared = write.prepare(dialect.firstRowUpdate(
+            table, columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), jenisCondition(dialect)));
         for (const auto& [column, value] : values)
             write.addBindValue(value.isNull() ? QStringLiteral("") : value);
         write.addBindValue(jenis);

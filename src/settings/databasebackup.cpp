@@ -174,7 +174,8 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target)
     if (target.trimmed().isEmpty())
         return cannot(QStringLiteral("nama file backup kosong"));
     if (sameFile(livePath, target))
-        return refused(QStringLiteral("File backup tidak boleh file database yang sedang dipakai, pilih nama file lain  "));
+        return refused(
+            QStringLiteral("File backup tidak boleh file database yang sedang dipakai, pilih nama file lain  "));
     if (QFileInfo(target).isDir())
         return cannot(QStringLiteral("tujuan adalah sebuah folder"));
 
@@ -222,7 +223,8 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (livePath.trimmed().isEmpty() || !QFileInfo(livePath).isFile())
         return cannot(QStringLiteral("file database tidak ditemukan"));
     if (sameFile(livePath, source))
-        return refused(QStringLiteral("File yang dipilih adalah database yang sedang dipakai, database tidak diganti  "));
+        return refused(
+            QStringLiteral("File yang dipilih adalah database yang sedang dipakai, database tidak diganti  "));
 
     // The chosen file is copied first and the copy is what gets checked, so
     // a file that changes or vanishes meanwhile cannot slip through.

@@ -373,12 +373,8 @@ void FrmPengaturan::closeEvent(QCloseEvent* event)
 
 void FrmPengaturan::CmdLokasiDatabase_Click()
 {
-    if (MsgBox({.text = QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
-                .title = QStringLiteral("Konfirmasi"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(this, QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
+                  QStringLiteral("Konfirmasi"), MsgIcon::Question, false))
         return;
     if (!IsMySqlRoad()) {
         FrmLokasiDatabase::ShowWindow();
@@ -395,47 +391,39 @@ void FrmPengaturan::CmdLokasiDatabase_Click()
 
 void FrmPengaturan::CmdDatabaseHapus_Click()
 {
-    FrmPengaturanDBHapus::OpenAfterQuestions(this,
-                                             QStringLiteral("Masuk ke manage database ? Untuk melanjutkan klik Yes !   "));
+    FrmPengaturanDBHapus::OpenAfterQuestions(
+        this, QStringLiteral("Masuk ke manage database ? Untuk melanjutkan klik Yes !   "));
 }
 
 void FrmPengaturan::CmdCasDrawerTes_Click()
 {
-    if (MsgBox({.text = QStringLiteral(
-                    "Perhatian, ketika anda melakukan klik tes, ketika nomor port yang anda tentukan tidak valid, "
-                    "kemungkinan aplikasi akan Not Responding. Sebelum melakukan tes pastikan nomor port sudah benar. "
-                    "Apakah anda akan melanjutkan tes ?"),
-                .title = QStringLiteral("KONFIRMASI PORT"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(
+            this,
+            QStringLiteral(
+                "Perhatian, ketika anda melakukan klik tes, ketika nomor port yang anda tentukan tidak valid, "
+                "kemungkinan aplikasi akan Not Responding. Sebelum melakukan tes pastikan nomor port sudah benar. "
+                "Apakah anda akan melanjutkan tes ?"),
+            QStringLiteral("KONFIRMASI PORT"), MsgIcon::Question, false))
         return;
     // The closed question is repainted before the port may hold the program.
     QCoreApplication::processEvents();
     if (OpenCashDrawer(TxtCashDrawerPort->currentText(), TxtCashDrawerKode->currentText()) == CashDrawerResult::Sent) {
-        MsgBox({.text = QStringLiteral("Tes telah dilaksanan"), .title = QString(), .icon = MsgIcon::Information,
-                .parent = this});
+        Tell(this, QStringLiteral("Tes telah dilaksanan"), MsgIcon::Information);
         return;
     }
-    MsgBox({.text = QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"),
-            .title = QString(),
-            .icon = MsgIcon::Exclamation,
-            .parent = this});
+    Tell(this, QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"),
+         MsgIcon::Exclamation);
 }
 
 void FrmPengaturan::CmdCashDrawer_Click()
 {
-    if (MsgBox({.text = QStringLiteral(
-                    "Perhatian, ketika anda melakukan klik Save, ketika nomor port yang anda tentukan tidak valid, "
-                    "kemungkinan aplikasi akan Not Responding ketika melakukan penyimpanan transaksi penjualan "
-                    "(KASIR). Sebelum melakukan save silakan Tes dulu pastikan nomor port sudah benar dan cashdrawer "
-                    "berhasil keluar. Apakah anda akan melanjutkan save ?"),
-                .title = QStringLiteral("KONFIRMASI SIMPAN"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Question,
-                .parent = this})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(this,
+                  QStringLiteral(
+                      "Perhatian, ketika anda melakukan klik Save, ketika nomor port yang anda tentukan tidak valid, "
+                      "kemungkinan aplikasi akan Not Responding ketika melakukan penyimpanan transaksi penjualan "
+                      "(KASIR). Sebelum melakukan save silakan Tes dulu pastikan nomor port sudah benar dan cashdrawer "
+                      "berhasil keluar. Apakah anda akan melanjutkan save ?"),
+                  QStringLiteral("KONFIRMASI SIMPAN"), MsgIcon::Question, false))
         return;
     const CashDrawerSettings drawer = StoredForm(TxtCashDrawerPort->currentText(), TxtCashDrawerKode->currentText());
     if (const QString problem = CashDrawerProblem(drawer); !problem.isEmpty()) {
@@ -444,12 +432,9 @@ void FrmPengaturan::CmdCashDrawer_Click()
         return;
     }
     if (!StoreCashDrawerSettings(drawer)) {
-        MsgBox({.text = QStringLiteral("Pengaturan CashDrawer tidak bisa disimpan, tidak ada yang tersimpan  "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        Tell(this, QStringLiteral("Pengaturan CashDrawer tidak bisa disimpan, tidak ada yang tersimpan  "),
+             MsgIcon::Exclamation);
         return;
     }
-    MsgBox({.text = QStringLiteral("Pengaturan CashDrawer berhasil disimpan    "), .title = QString(),
-            .icon = MsgIcon::Information, .parent = this});
+    Tell(this, QStringLiteral("Pengaturan CashDrawer berhasil disimpan    "), MsgIcon::Information);
 }

@@ -21,32 +21,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace {
-
-void tell(QWidget* window, const QString& text)
-{
-    MsgBox({.text = text, .title = QString(), .icon = MsgIcon::Exclamation, .parent = window});
-}
-
-} // namespace
-
 bool FrmPengaturanDBHapus::OpenAfterQuestions(QWidget* asker, const QString& firstQuestion)
 {
-    if (MsgBox({.text = firstQuestion,
-                .title = QStringLiteral("Peringatan"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Exclamation,
-                .defaultButton = 1,
-                .parent = asker})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(asker, firstQuestion, QStringLiteral("Peringatan"), MsgIcon::Exclamation, true))
         return false;
-    if (MsgBox({.text = QStringLiteral(
-                    "Klik YES untuk melanjutkan masuk ke manage database, klik NO untuk membatalkan "),
-                .title = QString(),
-                .buttons = MsgButtons::YesNo,
-                .defaultButton = 1,
-                .parent = asker})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(asker,
+                  QStringLiteral("Klik YES untuk melanjutkan masuk ke manage database, klik NO untuk membatalkan "),
+                  QString(), MsgIcon::None, true))
         return false;
     ShowOwned(Instance());
     SetMainWindowEnabled(false);
@@ -135,22 +116,17 @@ void FrmPengaturanDBHapus::RunTool(int index)
 {
     const ClearingTool& tool = ClearingTools().at(index);
     for (;;) {
-        if (MsgBox({.text = ClearingQuestion(tool),
-                    .title = QStringLiteral("Peringatan"),
-                    .buttons = MsgButtons::YesNo,
-                    .icon = MsgIcon::Exclamation,
-                    .defaultButton = 1,
-                    .parent = this})
-            != MsgAnswer::Yes)
+        if (!AskYesNo(this, ClearingQuestion(tool), QStringLiteral("Peringatan"), MsgIcon::Exclamation, true))
             return;
         QString why;
         switch (ClearTable(DatabaseConnection(), QLatin1String(tool.table), &why)) {
         case ClearResult::Cleared:
-            MsgBox({.text = tool.successText, .title = tool.successTitle, .icon = MsgIcon::Information, .parent = this});
+            MsgBox(
+                {.text = tool.successText, .title = tool.successTitle, .icon = MsgIcon::Information, .parent = this});
             return;
         case ClearResult::MissingTable:
-            tell(this, QStringLiteral("Tabel %1 tidak ada di database ini, tidak ada data yang dihapus  ")
-                           .arg(QLatin1String(tool.table)));
+            Tell(this, QStringLiteral("Tabel %1 tidak ada di database ini, tidak ada data yang dihapus  ")
+                           .arg(QLatin1String(tool.table)), MsgIcon::Exclamation);
             return;
         case ClearResult::Failed:
             // Nothing was deleted: the operator may try again once the
@@ -175,11 +151,10 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
         return;
     const FileOutcome outcome = BackupDatabase(Globals::AccessDatabasePath, *target);
     if (!outcome.done) {
-        tell(this, outcome.message);
+        Tell(this, outcome.message, MsgIcon::Exclamation);
         return;
     }
-    MsgBox({.text = QStringLiteral("Database berhasil dibackup"), .title = QString(), .icon = MsgIcon::Information,
-            .parent = this});
+    Tell(this, QStringLiteral("Database berhasil dibackup"), MsgIcon::Information);
 }
 
 void FrmPengaturanDBHapus::FungsiRestoreDatabase()
@@ -190,16 +165,12 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
     const std::optional<QString> source = fileDialogService().choose(request);
     if (!source)
         return;
-    if (MsgBox({.text = QStringLiteral(
-                    "Anda akan me-Restore file database dari hasil Backup sebelumnya, Database yang ada akan dihapus "
-                    "Total dan akan diganti dengan Database back up yang telah Anda pilih, untuk melanjutkan tekan "
-                    "YES, untuk membatalkan tekan NO "),
-                .title = QStringLiteral("PERINGATAN !!!"),
-                .buttons = MsgButtons::YesNo,
-                .icon = MsgIcon::Exclamation,
-                .defaultButton = 1,
-                .parent = this})
-        != MsgAnswer::Yes)
+    if (!AskYesNo(this,
+                  QStringLiteral(
+                      "Anda akan me-Restore file database dari hasil Backup sebelumnya, Database yang ada akan dihapus "
+                      "Total dan akan diganti dengan Database back up yang telah Anda pilih, untuk melanjutkan tekan "
+                      "YES, untuk membatalkan tekan NO "),
+                  QStringLiteral("PERINGATAN !!!"), MsgIcon::Exclamation, true))
         return;
     if (MsgBox({.text = QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   "),
                 .title = QStringLiteral("Konfirmasi Ulang"),
@@ -211,7 +182,7 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
         return;
     const FileOutcome outcome = RestoreDatabase(Globals::AccessDatabasePath, *source, Now());
     if (!outcome.done) {
-        tell(this, outcome.message);
+        Tell(this, outcome.message, MsgIcon::Exclamation);
         return;
     }
     MsgBox({.text = QStringLiteral("Database berhasil di-Restore  "), .title = QStringLiteral("Berhasil"),

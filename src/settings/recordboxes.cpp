@@ -4,6 +4,7 @@
 #include "foundation/connection.h"
 #include "foundation/settingsrecord.h"
 #include "platform/messagebox.h"
+#include "settings/settingswidgets.h"
 #include "transactions/entrychecks.h"
 #include "transactions/unitrow.h"
 
@@ -81,17 +82,15 @@ bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successM
     }
     QString why;
     if (!WriteSettingsRecord(DatabaseConnection(), form.jenis, values, &why)) {
-        MsgBox({.text = QStringLiteral("Pengaturan tidak bisa disimpan ke database, tidak ada yang tersimpan (%1)  ")
-                            .arg(why),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = window});
+        Tell(window,
+             QStringLiteral("Pengaturan tidak bisa disimpan ke database, tidak ada yang tersimpan (%1)  ").arg(why),
+             MsgIcon::Exclamation);
         return false;
     }
     for (const RecordBox& box : form.boxes)
         if (auto* line = qobject_cast<QLineEdit*>(box.box))
             line->setModified(false);
-    MsgBox({.text = successMessage, .title = QString(), .icon = MsgIcon::Information, .parent = window});
+    Tell(window, successMessage, MsgIcon::Information);
     return true;
 }
 
@@ -100,7 +99,9 @@ QString MarkupCheck(const QString& what, const QString& text)
     if (text.trimmed().isEmpty())
         return QString();
     if (!IsPlainAmountText(text))
-        return what + QStringLiteral(" harus diisi angka saja, tanpa tanda persen, titik atau koma ribuan (contoh: 25 atau 12.5) ! ");
+        return what
+            + QStringLiteral(
+                   " harus diisi angka saja, tanpa tanda persen, titik atau koma ribuan (contoh: 25 atau 12.5) ! ");
     if (LeadingNumber(text) < 0)
         return NegativePriceMessage(what);
     return QString();

@@ -63,3 +63,19 @@ void FitTextToWidth(QWidget* widget, int margin)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     widget->setFont(font);
 }
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, bool noByDefault)
+{
+    return MsgBox({.text = text,
+                   .title = title,
+                   .buttons = MsgButtons::YesNo,
+                   .icon = icon,
+                   .defaultButton = noByDefault ? 1 : 0,
+                   .parent = parent})
+           == MsgAnswer::Yes;
+}
+
+void Tell(QWidget* parent, const QString& text, MsgIcon icon)
+{
+    MsgBox({.text = text, .title = QString(), .icon = icon, .parent = parent});
+}

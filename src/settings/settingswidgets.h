@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include "platform/messagebox.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +37,11 @@ void FitTextToWidth(QWidget* widget, int margin = 3);
 
 // A one-line text box with a white background.
 QLineEdit* WhiteBox(QWidget* parent);
+
+// A question with Yes and No; true only for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, bool noByDefault);
+// A message with an OK button and an empty title.
+void Tell(QWidget* parent, const QString& text, MsgIcon icon);
 
 // The settings windows with a border and a caption are given by their outer
 // size; the border and the caption take this much of it.

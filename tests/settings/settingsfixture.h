@@ -13,10 +13,13 @@
 #include "foundation/sqldialect.h"
 #include "support/databases.h"
 #include "support/scripted.h"
+#include "reports/listfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlError>
@@ -81,16 +84,13 @@ inline int CountRows(QSqlDatabase database, const char* table)
     return query.value(0).toInt();
 }
 
-// Stand-in routes: owned windows are shown on their own, children go into a
-// client area of the test's, and the main window's enabled state is a flag.
-class StandInMain {
+// Stand-in routes over those of the list tests: owned windows are shown on
+// their own, and the main window's enabled state is a flag.
+class StandInMain : public TestMainWindow {
 public:
     StandInMain()
-        : m_saved(Shell())
+        : area(TestMainWindow::area())
     {
-        area = std::make_unique<QMdiArea>();
-        area->resize(1024, 700);
-        area->show();
         ShellRoutes& routes = Shell();
         routes.SetMainWindowEnabled = [this](bool enabled) {
             mainEnabled = enabled;
@@ -98,40 +98,27 @@ public:
         };
         routes.MainWindowEnabled = [this] { return mainEnabled; };
         routes.ShowOwned = [](QWidget* window) { window->show(); };
-        routes.ShowChild = [this](QWidget* widget) {
-            QMdiSubWindow* sub = nullptr;
-            for (QMdiSubWindow* candidate : area->subWindowList())
-                if (candidate->widget() == widget)
-                    sub = candidate;
-            if (!sub) {
-                sub = area->addSubWindow(widget, Qt::FramelessWindowHint);
-                sub->setAttribute(Qt::WA_DeleteOnClose);
-                QObject::connect(widget, &QObject::destroyed, sub, [sub] { sub->close(); });
-            }
-            sub->showMaximized();
-            widget->show();
-            area->setActiveSubWindow(sub);
-        };
-        routes.ShowDesktop = [this] { ++desktopShown; };
         routes.ShowWallpaperChanger = [this](QWidget* owner) { wallpaperOwners << owner; };
         routes.UnloadMainWindow = [this] { ++mainUnloaded; };
         routes.UnloadLogin = [] {};
     }
-    ~StandInMain()
-    {
-        area.reset();
-        Shell() = m_saved;
-    }
 
-    std::unique_ptr<QMdiArea> area;
+    QMdiArea* area;
     bool mainEnabled = true;
-    int desktopShown = 0;
     int mainUnloaded = 0;
     QList<QWidget*> wallpaperOwners;
-
-private:
-    ShellRoutes m_saved;
 };
+
+// Types into a line box as the operator does, in place of what it held, and
+// leaves it with Tab.
+inline void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
 
 // The program's tables in an SQLite file, scripted boxes and stand-in routes.
 class SettingsTest : public ::testing::Test {

@@ -16,15 +16,6 @@
 
 namespace {
 
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
 const QString HeaderStored =
     QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ");
 const QString RuleStored = QStringLiteral("Pengaturan RubahTanggalHarga berhasil disimpan     ");

@@ -12,15 +12,6 @@
 
 namespace {
 
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
 const QString HeaderStored = QStringLiteral("Pengaturan Header berhasil disimpan ke database    ");
 const QString MarkupStored = QStringLiteral("Pengaturan Saran Laba berhasil disimpan ke database    ");
 
