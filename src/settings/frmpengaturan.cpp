@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -209,15 +208,7 @@ void FrmPengaturan::Form_Load()
     setBackColor(swatch);
     for (QGroupBox* frame : {Frame1, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame11})
         SetFrameBackColor(frame, swatch);
-    int wide = 1024;
-    if (const QScreen* screen = this->screen())
-        wide = qMax(wide, screen->geometry().width());
-    const QImage picture = RibbonLoadBackground(Globals::ThemeIndex, wide);
-    if (!picture.isNull())
-        setPicture(picture);
-    const QColor ribbon = RibbonBackColor(Globals::ThemeIndex);
-    if (ribbon.isValid())
-        setBackColor(ribbon);
+    TakeRibbonBackground(this, Globals::ThemeIndex);
     // A window that cannot reach the database still opens, with empty boxes.
     ConnectDatabase();
     MenampilkanHeaderFooter();
