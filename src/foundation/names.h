@@ -80,3 +80,17 @@ inline constexpr char RightFalseText[] = "False";
 // The two states of a unit row.
 inline constexpr char StatusBelumTerjual[] = "BELUM TERJUAL";
 inline constexpr char StatusSudahTerjual[] = "SUDAH TERJUAL";
+
+// The tables the shop's clearing tools empty besides those above; all but
+// StokOpname are carried by the server road only.
+namespace Tbl {
+inline constexpr char PembelianGlobal[] = "PembelianGlobal";
+inline constexpr char PembelianDetail[] = "PembelianDetail";
+inline constexpr char PenjualanGlobal[] = "PenjualanGlobal";
+inline constexpr char PenjualanDetail[] = "PenjualanDetail";
+inline constexpr char Kas[] = "Kas";
+inline constexpr char Hutang[] = "Hutang";
+inline constexpr char Piutang[] = "Piutang";
+inline constexpr char KeluarMasuk[] = "KeluarMasuk";
+inline constexpr char StokOpname[] = "StokOpname";
+} // namespace Tbl

@@ -99,6 +99,26 @@ QVariantList SqlDialect::DayRangeValues(const QDate& from, const QDate& to)
     return {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)};
 }
 
+QString SqlDialect::firstRowSelect(const QString& columns, const QString& table, const QString& condition) const
+{
+    if (isMySql())
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(columns, table, condition);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1").arg(columns, table, condition);
+}
+
+QString SqlDialect::firstRowUpdate(const QString& table, const QString& assignments, const QString& condition) const
+{
+    if (isMySql())
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3 LIMIT 1").arg(table, assignments, condition);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE %3 ORDER BY rowid LIMIT 1)")
+        .arg(table, assignments, condition);
+}
+
+QString SqlDialect::lockForUpdate() const
+{
+    return isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QDateTime ReadDateTime(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())

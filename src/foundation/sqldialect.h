@@ -49,6 +49,16 @@ public:
     QString dayRangeCondition(const QString& column) const;
     static QVariantList DayRangeValues(const QDate& from, const QDate& to);
 
+    // The first row of a keyless table that meets the condition: the lowest
+    // rowid on SQLite, on the server the first one the table holds (a keyless
+    // InnoDB table keeps its rows in the order they were added). Both return
+    // the same row, so a record read and written back is one row.
+    QString firstRowSelect(const QString& columns, const QString& table, const QString& condition) const;
+    QString firstRowUpdate(const QString& table, const QString& assignments, const QString& condition) const;
+    // Appended to a SELECT inside a transaction: the rows read stay locked
+    // until the commit (nothing on SQLite, whose writer locks the file).
+    QString lockForUpdate() const;
+
 private:
     explicit SqlDialect(Engine engine) : m_engine(engine) {}
     Engine m_engine;

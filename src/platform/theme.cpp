@@ -1,9 +1,12 @@
 #include "platform/theme.h"
 
+#include "platform/form.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <optional>
@@ -115,3 +118,16 @@ void SetBackColor(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+
+void TakeRibbonBackground(Form* window, int theme)
+{
+    int wide = 1024;
+    if (const QScreen* screen = window->screen())
+        wide = qMax(wide, screen->geometry().width());
+    const QImage picture = RibbonLoadBackground(theme, wide);
+    if (!picture.isNull())
+        window->setPicture(picture);
+    const QColor ribbon = RibbonBackColor(theme);
+    if (ribbon.isValid())
+        window->setBackColor(ribbon);
+}

@@ -39,3 +39,9 @@ QIcon ProgramIcon();
 class QWidget;
 // Gives a widget a plain back colour.
 void SetBackColor(QWidget* widget, const QColor& colour);
+
+class Form;
+// The background a child window of the main window takes from the ribbon:
+// its picture, as wide as the screen so that it runs from edge to edge of
+// the maximised window, and its back colour.
+void TakeRibbonBackground(Form* window, int theme);

@@ -159,17 +159,7 @@ void ReportFrame::Form_Load()
     m_loading = true;
     Header();
     setBackColor(AaaaTheme::Colours(Globals::ThemeIndex).PictureTransaksi);
-    // The ribbon's picture as wide as the screen, so that it runs from edge
-    // to edge of the maximised window.
-    int wide = 1024;
-    if (const QScreen* screen = this->screen())
-        wide = qMax(wide, screen->geometry().width());
-    const QImage picture = RibbonLoadBackground(Globals::ThemeIndex, wide);
-    if (!picture.isNull())
-        setPicture(picture);
-    const QColor ribbon = RibbonBackColor(Globals::ThemeIndex);
-    if (ribbon.isValid())
-        setBackColor(ribbon);
+    TakeRibbonBackground(this, Globals::ThemeIndex);
     if (Frame1)
         SetBackColor(Frame1, backColor());
     // A window that cannot reach the database still opens; its fills then

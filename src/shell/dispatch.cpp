@@ -8,6 +8,7 @@
 #include "reports/ccpenjualan.h"
 #include "reports/eelaporanbarangbelumlaku.h"
 #include "reports/eelaporanlabarugi.h"
+#include "settings/frmpengaturan2.h"
 #include "shell/aaabout.h"
 #include "shell/frmpassword.h"
 #include "transactions/ccpembelianinput.h"
@@ -59,7 +60,7 @@ const Command Commands[] = {
     // password change: FrmPassword brought forward
     {"password", [] { FrmPassword::BringForward(); }},
     // short settings window FrmPengaturan2 over the disabled main window
-    {"pengaturan", nullptr},
+    {"pengaturan", [] { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); }},
     // the main window stays usable under the about box
     {"about", [] { ShowOwned(AaAbout::Instance()); }},
 };

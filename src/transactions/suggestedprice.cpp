@@ -1,27 +1,12 @@
 #include "transactions/suggestedprice.h"
 
 #include "foundation/amount.h"
-#include "foundation/names.h"
-
-#include <QSqlQuery>
-#include <QVariant>
+#include "foundation/settingsrecord.h"
 
 MarkupPercentages ReadMarkupPercentages(QSqlDatabase database)
 {
-    MarkupPercentages markups;
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
-                           .arg(QLatin1String(Col::Nilai01), QLatin1String(Col::Nilai02), QLatin1String(Col::Nilai03),
-                                QLatin1String(Tbl::Pengaturan), QLatin1String(Col::Jenis))))
-        return markups;
-    query.addBindValue(QStringLiteral("SaranLaba"));
-    if (!query.exec() || !query.next())
-        return markups;
-    markups.baru = query.value(0).toString();
-    markups.bekas = query.value(1).toString();
-    markups.rekondisi = query.value(2).toString();
-    return markups;
+    const SettingsRecord record = ReadSettingsRecord(database, QLatin1String(JenisSaranLaba), NilaiColumns(1, 3));
+    return {record.text(0), record.text(1), record.text(2)};
 }
 
 double SuggestedPrice(double cost, double markupPercent)

@@ -1,0 +1,151 @@
+// The shop's table clearing and database backup on a generated embedded
+// database of 100,000 units, each beside the bare work it has to do: a bare
+// DELETE in one transaction, and a plain copy of the database file. After
+// the run the ratios are printed.
+#include "benchsupport.h"
+
+#include "foundation/connection.h"
+#include "foundation/globals.h"
+#include "foundation/names.h"
+#include "foundation/sqldialect.h"
+#include "settings/databasebackup.h"
+#include "settings/tableclearing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int i)
+{
+    const char* conditions[] = {"BARU", "BEKAS", "REKONDISI"};
+    const QDate bought = QDate(2011, 1, 1).addDays(i % 1000);
+    const QString serial = QStringLiteral("35%1").arg(i, 13, 10, QLatin1Char('0'));
+    insert.addBindValue(bought.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-101500-") + serial);
+    insert.addBindValue(serial);
+    insert.addBindValue(QStringLiteral("Telepon Genggam Model %1").arg(i % 97));
+    insert.addBindValue(QString::fromLatin1(conditions[i % 3]));
+    insert.addBindValue(QString::number(500000 + (i % 1000) * 1500));
+    insert.addBindValue(QStringLiteral("Penjual %1").arg(i % 500));
+    insert.addBindValue(dialect.dateValue(bought));
+    insert.addBindValue(QString::fromLatin1(StatusBelumTerjual));
+}
+
+// The generated database's path.
+QString GeneratedUnits()
+{
+    UseGeneratedDatabase(LargeListRows,
+                         {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::HargaBeli,
+                          Col::NamaPenjual, Col::TanggalPembelian, Col::StatusTerjual},
+                         BindUnit);
+    return Globals::AccessDatabasePath;
+}
+
+QTemporaryDir& WorkFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A fresh copy of the generated database, the program pointed at it.
+void UseFreshCopy(const QString& generated)
+{
+    const QString work = QDir(WorkFolder().path()).filePath(QStringLiteral("work.db"));
+    CloseDatabaseConnections();
+    QFile::remove(work);
+    QFile::copy(generated, work);
+    Globals::AccessDatabasePath = work;
+    ConnectDatabase();
+}
+
+int UnitCount()
+{
+    QSqlQuery count(DatabaseConnection());
+    count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(Tbl::TRANSAKSIJUALBELI)));
+    return count.next() ? count.value(0).toInt() : -1;
+}
+
+template <class Clear>
+void TimeClearing(benchmark::State& state, Clear clear)
+{
+    BenchApplication();
+    const QString generated = GeneratedUnits();
+    for (auto _ : state) {
+        state.PauseTiming();
+        UseFreshCopy(generated);
+        state.ResumeTiming();
+        clear();
+    }
+    if (UnitCount() != 0)
+        state.SkipWithError("the units were not all deleted");
+}
+
+void Clearing_A1(benchmark::State& state)
+{
+    TimeClearing(state, [] {
+        if (ClearTable(DatabaseConnection(), QLatin1String(Tbl::TRANSAKSIJUALBELI)) != ClearResult::Cleared)
+            std::abort();
+    });
+}
+
+void Clearing_BareDelete(benchmark::State& state)
+{
+    TimeClearing(state, [] {
+        QSqlDatabase database = DatabaseConnection();
+        database.transaction();
+        QSqlQuery(database).exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(Tbl::TRANSAKSIJUALBELI)));
+        database.commit();
+    });
+}
+
+template <class Copy>
+void TimeCopy(benchmark::State& state, Copy copy)
+{
+    BenchApplication();
+    const QString live = GeneratedUnits();
+    const QString target = QDir(WorkFolder().path()).filePath(QStringLiteral("backup.db"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        state.ResumeTiming();
+        if (!copy(live, target))
+            state.SkipWithError("the copy failed");
+    }
+    if (QFileInfo(target).size() <= 0)
+        state.SkipWithError("no copy was written");
+}
+
+void Backup_Database(benchmark::State& state)
+{
+    TimeCopy(state, [](const QString& live, const QString& target) { return BackupDatabase(live, target).done; });
+}
+
+void Backup_PlainCopy(benchmark::State& state)
+{
+    TimeCopy(state, [](const QString& live, const QString& target) { return QFile::copy(live, target); });
+}
+
+BENCHMARK(Clearing_A1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Clearing_BareDelete)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Backup_Database)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Backup_PlainCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("\nat %d units:\n", LargeListRows);
+        std::printf("  clearing / bare DELETE in one transaction (target <= 2): ratio %.2f\n",
+                    reporter.ratio("Clearing_A1/", "Clearing_BareDelete/"));
+        std::printf("  backup / plain copy of the file (target <= 3): ratio %.2f\n",
+                    reporter.ratio("Backup_Database/", "Backup_PlainCopy/"));
+    });
+}

@@ -1,0 +1,108 @@
+#include "settings/recordboxes.h"
+
+#include "foundation/amount.h"
+#include "foundation/connection.h"
+#include "foundation/settingsrecord.h"
+#include "platform/messagebox.h"
+#include "settings/settingswidgets.h"
+#include "transactions/entrychecks.h"
+#include "transactions/unitrow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+QString BoxText(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    return QString();
+}
+
+void SetBoxText(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+        line->setModified(false);
+    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentText(text);
+    }
+}
+
+namespace {
+
+QStringList columnsOf(const RecordForm& form)
+{
+    QStringList columns;
+    for (const RecordBox& box : form.boxes)
+        columns << box.column;
+    return columns;
+}
+
+bool edited(const QWidget* box)
+{
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    return line && line->isModified();
+}
+
+} // namespace
+
+void ShowRecord(const RecordForm& form, bool keepEdits)
+{
+    const SettingsRecord record = ReadSettingsRecord(DatabaseConnection(), form.jenis, columnsOf(form));
+    if (!record.found)
+        return;
+    for (int i = 0; i < form.boxes.size(); ++i) {
+        const RecordBox& box = form.boxes[i];
+        if (!record.values[i] || (keepEdits && edited(box.box)))
+            continue;
+        SetBoxText(box.box, form.trimmed ? record.values[i]->trimmed() : *record.values[i]);
+    }
+}
+
+bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successMessage)
+{
+    QList<std::pair<QString, QString>> values;
+    for (const RecordBox& box : form.boxes) {
+        const QString text = form.trimmed ? BoxText(box.box).trimmed() : BoxText(box.box);
+        QString refusal = box.check ? box.check(box.what, text) : QString();
+        // The columns hold 250 characters on the server; the shop's own
+        // files keep to the same limit so that both roads store the same.
+        if (refusal.isEmpty() && !FitsTextColumn(text))
+            refusal = TooLongMessage(box.what, TextColumnLength);
+        if (!refusal.isEmpty()) {
+            RefuseEntry(window, refusal, box.box);
+            return false;
+        }
+        values.append({box.column, text});
+    }
+    QString why;
+    if (!WriteSettingsRecord(DatabaseConnection(), form.jenis, values, &why)) {
+        Tell(window,
+             QStringLiteral("Pengaturan tidak bisa disimpan ke database, tidak ada yang tersimpan (%1)  ").arg(why),
+             MsgIcon::Exclamation);
+        return false;
+    }
+    for (const RecordBox& box : form.boxes)
+        if (auto* line = qobject_cast<QLineEdit*>(box.box))
+            line->setModified(false);
+    Tell(window, successMessage, MsgIcon::Information);
+    return true;
+}
+
+QString MarkupCheck(const QString& what, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    if (!IsPlainAmountText(text))
+        return what
+            + QStringLiteral(
+                   " harus diisi angka saja, tanpa tanda persen, titik atau koma ribuan (contoh: 25 atau 12.5) ! ");
+    if (LeadingNumber(text) < 0)
+        return NegativePriceMessage(what);
+    return QString();
+}
