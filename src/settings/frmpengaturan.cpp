@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "settings/cashdrawersettings.h"
 #include "settings/frmpengaturandbhapus.h"
+#include "settings/operatorspage.h"
 #include "settings/settingswidgets.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
@@ -103,6 +104,8 @@ FrmPengaturan::FrmPengaturan()
     PlaceTwips(Frame2, 240, 720, 12375, 2175);
     auto* operators = new QVBoxLayout(Frame2);
     operators->setContentsMargins(0, 0, 0, 0);
+    Operators = new OperatorsPage(Frame2);
+    operators->addWidget(Operators);
 
     Frame1 = frame(QString(), this, 240, 3000, 6015, 2535);
     Frame3 = frame(QStringLiteral("Header"), Frame1, 120, 120, 5775, 1095);
@@ -213,6 +216,7 @@ void FrmPengaturan::Form_Load()
     ConnectDatabase();
     MenampilkanHeaderFooter();
     MenampilkanRubahTanggalHarga();
+    Operators->IsiLV1();
     m_loaded = true;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class OperatorsPage;
 class PushButton;
 class QComboBox;
 class QFrame;
@@ -30,6 +31,7 @@ public:
 
     QLabel* Label7;
     QFrame* Frame2; // the operators page fills it
+    OperatorsPage* Operators;
     QGroupBox* Frame1;
     QGroupBox* Frame3;
     QLineEdit* TxtHeader1;

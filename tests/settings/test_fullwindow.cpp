@@ -5,6 +5,8 @@
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "settings/frmpengaturan.h"
+#include "settings/operatorspage.h"
+#include "platform/listview.h"
 #include "settings/frmpengaturan2.h"
 #include "settings/frmpengaturandbhapus.h"
 
@@ -67,7 +69,10 @@ TEST_F(FullWindowTest, LoadShowsTheStoredValuesAndTheDatabaseFile)
     EXPECT_FALSE(window->TxtLokasiDatabase2->isVisible());
     EXPECT_EQ(window->TxtLokasiDatabase2->text(), QStringLiteral("---"));
     EXPECT_EQ(window->Frame2->geometry().topLeft(), QPoint(Twips(240), Twips(720)));
-    EXPECT_TRUE(window->Frame2->children().size() == 1); // its layout only, ready for the operators page
+    // The operators page fills its frame.
+    ASSERT_NE(window->Operators, nullptr);
+    EXPECT_EQ(window->Operators->parentWidget(), window->Frame2);
+    EXPECT_EQ(window->Operators->LV1->Count(), 0);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(window->txtRubahTanggalHarga[i]->currentText(), FrmPengaturan::RubahTanggalHargaChoices()[i][0]);
     EXPECT_TRUE(SettingsRows(db(), QLatin1String(JenisRubahTanggalHarga)).isEmpty());
