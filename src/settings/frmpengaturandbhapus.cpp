@@ -69,8 +69,12 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus()
         QLabel* tool = TransparentLabel(QLatin1String(tools[i].caption), Frame1, 120, i == 0 ? 600 : 600 + 360 * i,
                                         QColor(0, 0, 255));
         tool->setObjectName(QLatin1String(tools[i].name));
-        if (i > 0)
+        if (i > 0) {
             tool->resize(tool->width(), Twips(255));
+            // Below the panel's edge it shows none of its letters: hidden,
+            // it keeps its place without claiming a text on the screen.
+            tool->hide();
+        }
         tool->setCursor(Qt::PointingHandCursor);
         tool->installEventFilter(this);
         Tools << tool;

@@ -58,6 +58,7 @@ TEST_F(ClearingTest, OnlyTheFirstToolShowsAndEveryCloseEnablesTheMainWindow)
         EXPECT_EQ(window->Tools[i]->y(), Twips(600 + 360 * i));
         // At most the blank pixel row above the caption lies in the panel.
         EXPECT_LE(window->Frame1->height() - window->Tools[i]->y(), 1) << i;
+        EXPECT_FALSE(window->Tools[i]->isVisibleTo(window)) << i;
     }
     EXPECT_GE(window->Label5->width(), window->Label5->sizeHint().width());
     EXPECT_TRUE(window->CmdBackup->isVisible());

@@ -11,12 +11,20 @@
 #include "reports/ccpenjualan.h"
 #include "reports/eelaporanbarangbelumlaku.h"
 #include "reports/eelaporanlabarugi.h"
+#include "settings/frmpengaturan.h"
+#include "settings/frmpengaturan2.h"
+#include "settings/frmpengaturandbhapus.h"
+#include "settings/operatorspage.h"
 #include "shell/aaabout.h"
 #include "shell/frmlogin.h"
+#include "shell/dispatch.h"
 #include "shell/frmmuka.h"
+#include "shell/frmoperator.h"
+#include "shell/frmpassword.h"
 #include "shell/frmrubahwallpaper.h"
 #include "shell/frmukeluar.h"
 #include "shell/frmutama.h"
+#include "support/scripted.h"
 #include "support/windowchecks.h"
 #include "transactions/ccpembelianinput.h"
 #include "transactions/ccpenjualaninput.h"
@@ -28,6 +36,31 @@
 #include <functional>
 
 namespace {
+
+// A second operator with a name as long as a shop gives one, for the
+// operators page to show two rows.
+QWidget* WithSecondOperator(FrmPengaturan* window)
+{
+    QSqlQuery insert(DatabaseConnection());
+    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(Tbl::MASTERUSER), QLatin1String(Col::Nama)));
+    insert.addBindValue(QStringLiteral("Bambang Sutrisno Wijayakusuma"));
+    if (!insert.exec())
+        return nullptr;
+    window->Operators->IsiLV1();
+    return window;
+}
+
+// The walk's scripted message boxes.
+ScriptedMessageBox* Messages = nullptr;
+
+// The clearing window opens after two questions, both answered Yes.
+QWidget* OpenClearing(FrmUtama* main)
+{
+    Messages->answer(MsgAnswer::Yes);
+    Messages->answer(MsgAnswer::Yes);
+    FrmPengaturanDBHapus::OpenAfterQuestions(main, QStringLiteral("?"));
+    return FrmPengaturanDBHapus::Peek();
+}
 
 struct WindowToWalk {
     const char* name;
@@ -55,6 +88,13 @@ const WindowToWalk Windows[] = {
          return CcPenjualanInputCari::Peek();
      }},
     {"CcVASInput", [](FrmUtama*) -> QWidget* { CcVASInput::ShowWindow(); return CcVASInput::Peek(); }},
+    {"FrmPengaturan2", [](FrmUtama*) -> QWidget* { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); }},
+    {"FrmPengaturanDBHapus", OpenClearing},
+    {"FrmPengaturan, one operator", [](FrmUtama*) -> QWidget* { FrmPengaturan::BringForward(); return FrmPengaturan::Peek(); }},
+    {"FrmPengaturan, two operators", [](FrmUtama*) -> QWidget* { return WithSecondOperator(FrmPengaturan::Peek()); }},
+    {"FrmOperator, new", [](FrmUtama*) -> QWidget* { FrmOperator::ShowForNew({}); return FrmOperator::Peek(); }},
+    {"FrmOperator, existing", [](FrmUtama*) -> QWidget* { FrmOperator::ShowForEdit(QStringLiteral("Ani"), {}); return FrmOperator::Peek(); }},
+    {"FrmPassword", [](FrmUtama*) -> QWidget* { FrmPassword::BringForward(); return FrmPassword::Peek(); }},
     {"FrmServerMySQL", [](FrmUtama*) -> QWidget* { return FrmServerMySQL::ShowWindow(QStringLiteral("Server MySQL tidak bisa dihubungi.")); }},
     // Its load closes the main window and the sign-in: it goes last but one.
     {"FrmLokasiDatabase", [](FrmUtama*) -> QWidget* { return FrmLokasiDatabase::ShowWindow(); }},
@@ -69,6 +109,11 @@ protected:
                                                                CcPenjualanInput::Peek(), CcVASInput::Peek()})
             if (window)
                 window->close();
+        FrmOperator::Unload();
+        FrmPengaturanDBHapus::Unload();
+        FrmPengaturan2::Unload();
+        FrmPengaturan::Unload();
+        FrmPassword::Unload();
         FrmServerMySQL::Unload();
         FrmLokasiDatabase::Unload();
         frmLogin::Unload();
@@ -108,6 +153,7 @@ TEST_F(LabelsFit, EveryLabelOfEveryWindowHoldsItsText)
     // The shop's screen, not the headless default of 800 x 600.
     main->showNormal();
     main->setGeometry(0, 0, 1280, 800);
+    Messages = messages.get();
     for (const WindowToWalk& entry : Windows) {
         SCOPED_TRACE(entry.name);
         QWidget* window = entry.open(main);
