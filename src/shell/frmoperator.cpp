@@ -9,6 +9,7 @@
 #include "foundation/schema.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
@@ -110,7 +111,7 @@ QLineEdit* dataBox(QWidget* parent, bool password)
     box->setFont(WinFont(QStringLiteral("MS Sans Serif"), 12));
     box->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     if (password)
-        box->setEchoMode(QLineEdit::Password);
+        ShowAsPassword(box);
     return box;
 }
 

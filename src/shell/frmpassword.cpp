@@ -6,8 +6,10 @@
 #include "foundation/names.h"
 #include "foundation/operators.h"
 #include "foundation/password.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
@@ -35,9 +37,9 @@ QLabel* nameLabel(const QString& text, QWidget* parent)
 QLineEdit* passwordBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setEchoMode(QLineEdit::Password);
     box->setFont(WinFont(QStringLiteral("MS Sans Serif"), 18, true));
     box->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    ShowAsPassword(box);
     return box;
 }
 
@@ -80,9 +82,7 @@ FrmPassword::FrmPassword()
     PlaceTwips(Label4, 240, 300, 1800, 300);
     TxtNama = new QComboBox(FrameNama);
     TxtNama->setObjectName(QStringLiteral("TxtNama"));
-    TxtNama->setEditable(true);
-    TxtNama->setCompleter(nullptr);
-    TxtNama->setInsertPolicy(QComboBox::NoInsert);
+    ConfigureChoiceBox(TxtNama);
     TxtNama->setFont(WinFont(QStringLiteral("Verdana"), 9.75));
     TxtNama->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
     PlaceTwips(TxtNama, 2160, 240, 4455, 375);

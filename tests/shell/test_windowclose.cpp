@@ -1,0 +1,189 @@
+// The settings and operator windows as the shop's other windows behave: the
+// window manager's close (Alt+F4, the close box, a taskbar "Close") does what
+// the window's own close button does and gives the main window back, typed
+// text in a drop-down box stays as typed, and passwords show as stars.
+#include "shellfixture.h"
+
+#include "platform/pushbutton.h"
+#include "settings/frmpengaturan.h"
+#include "settings/frmpengaturan2.h"
+#include "settings/frmpengaturandbhapus.h"
+#include "shell/dispatch.h"
+#include "shell/frmmuka.h"
+#include "shell/frmoperator.h"
+#include "shell/frmpassword.h"
+#include "shell/frmutama.h"
+#include "support/windowchecks.h"
+#include "transactions/ccvas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// The walk's scripted message boxes.
+ScriptedMessageBox* Messages = nullptr;
+
+struct WindowToClose {
+    const char* name;
+    // Opens the window as the program shows it; returns it.
+    std::function<QWidget*()> open;
+    // The window's own close, cancel or Keluar button.
+    std::function<PushButton*(QWidget*)> ownClose;
+    std::function<bool()> loaded;
+};
+
+template <class W>
+WindowToClose Entry(const char* name, std::function<QWidget*()> open, PushButton* W::*button)
+{
+    return {name, std::move(open), [button](QWidget* window) { return static_cast<W*>(window)->*button; },
+            [] { return W::IsLoaded(); }};
+}
+
+const WindowToClose Windows[] = {
+    Entry<FrmPengaturan2>("FrmPengaturan2",
+                          [] { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); },
+                          &FrmPengaturan2::CmdOK),
+    Entry<FrmPengaturanDBHapus>("FrmPengaturanDBHapus",
+                                [] {
+                                    Messages->answer(MsgAnswer::Yes);
+                                    Messages->answer(MsgAnswer::Yes);
+                                    FrmPengaturanDBHapus::OpenAfterQuestions(FrmUtama::Peek(), QStringLiteral("?"));
+                                    Messages->clear();
+                                    return FrmPengaturanDBHapus::Peek();
+                                },
+                                &FrmPengaturanDBHapus::CmdClose),
+    Entry<FrmOperator>("FrmOperator, new", [] { FrmOperator::ShowForNew({}); return FrmOperator::Peek(); },
+                       &FrmOperator::CmdKeluar),
+    Entry<FrmOperator>("FrmOperator, existing",
+                       [] { FrmOperator::ShowForEdit(QStringLiteral("Ani"), {}); return FrmOperator::Peek(); },
+                       &FrmOperator::CmdKeluar),
+    Entry<FrmPengaturan>("FrmPengaturan", [] { FrmPengaturan::BringForward(); return FrmPengaturan::Peek(); },
+                         &FrmPengaturan::CmdKeluar),
+    Entry<FrmPassword>("FrmPassword", [] { FrmPassword::BringForward(); return FrmPassword::Peek(); },
+                       &FrmPassword::CmdKeluar),
+};
+
+// What a close leaves behind.
+struct AfterClose {
+    bool loaded;
+    bool mainEnabled;
+    QWidget* activeChild;
+    bool operator==(const AfterClose&) const = default;
+};
+
+class WindowChecks : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        FrmOperator::Unload();
+        FrmPengaturanDBHapus::Unload();
+        FrmPengaturan2::Unload();
+        FrmPengaturan::Unload();
+        FrmPassword::Unload();
+        settle();
+        ShellTest::TearDown();
+    }
+
+    // Opens the window over another child window and closes it one way.
+    AfterClose openAndClose(FrmUtama* main, const WindowToClose& entry, bool byWindowManager)
+    {
+        CcVAS::BringForward();
+        settle();
+        QWidget* window = entry.open();
+        settle();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return {};
+        if (byWindowManager) {
+            // A child window of the main window is closed through its frame.
+            auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            EXPECT_TRUE(CloseLikeTheWindowManager(frame ? static_cast<QWidget*>(frame) : window));
+        } else {
+            QTest::mouseClick(entry.ownClose(window), Qt::LeftButton);
+        }
+        settle();
+        QMdiSubWindow* active = main->MdiArea->activeSubWindow();
+        return {entry.loaded(), main->IsEnabled(), active ? active->widget() : nullptr};
+    }
+};
+
+TEST_F(WindowChecks, TheWindowManagersCloseIsTheWindowsOwnClose)
+{
+    addOperator(QStringLiteral("Ani"), {});
+    FrmUtama* main = openMainWindow(QStringLiteral("Ani"));
+    ASSERT_NE(main, nullptr);
+    Messages = messages.get();
+    for (const WindowToClose& entry : Windows) {
+        SCOPED_TRACE(entry.name);
+        const AfterClose own = openAndClose(main, entry, false);
+        EXPECT_FALSE(own.loaded);
+        EXPECT_TRUE(own.mainEnabled);
+        const AfterClose windowManager = openAndClose(main, entry, true);
+        EXPECT_FALSE(windowManager.loaded);
+        EXPECT_TRUE(windowManager.mainEnabled);
+        EXPECT_EQ(windowManager.activeChild, own.activeChild)
+            << "active child after the window manager's close: "
+            << (windowManager.activeChild ? windowManager.activeChild->metaObject()->className() : "none")
+            << ", after its own: " << (own.activeChild ? own.activeChild->metaObject()->className() : "none");
+    }
+    EXPECT_EQ(messages->count(), 0);
+}
+
+TEST_F(WindowChecks, TypedChoicesStayAsTypedAndPasswordsShowAsStars)
+{
+    addOperator(QStringLiteral("Ani"), {});
+    FrmUtama* main = openMainWindow(QStringLiteral("Ani"));
+    ASSERT_NE(main, nullptr);
+    Messages = messages.get();
+    int choiceBoxes = 0;
+    int passwordBoxes = 0;
+    for (const WindowToClose& entry : Windows) {
+        SCOPED_TRACE(entry.name);
+        QWidget* window = entry.open();
+        settle();
+        ASSERT_NE(window, nullptr);
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            if (!box->isEditable() || !box->isVisibleTo(window))
+                continue;
+            ++choiceBoxes;
+            SCOPED_TRACE(box->objectName().toStdString());
+            // An item's text typed and Enter: still typed text, no pick.
+            const QString typed = box->count() > 0 ? box->itemText(box->count() - 1) : QStringLiteral("x");
+            const int before = box->count();
+            QSignalSpy picks(box, &QComboBox::activated);
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+            QTest::keyClicks(box->lineEdit(), typed.left(1));
+            EXPECT_EQ(box->currentText(), typed.left(1));
+            QTest::keyClicks(box->lineEdit(), typed.mid(1));
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(picks.count(), 0);
+            EXPECT_EQ(box->count(), before);
+            EXPECT_EQ(box->currentText(), typed);
+        }
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->echoMode() == QLineEdit::Normal)
+                continue;
+            ++passwordBoxes;
+            box->setText(QStringLiteral("rahasia"));
+            EXPECT_EQ(box->displayText(), QStringLiteral("*******")) << box->objectName().toStdString();
+            box->clear();
+        }
+        entry.ownClose(window)->click();
+        settle();
+    }
+    // The price-date boxes, the cash drawer's two and the password window's
+    // names; the editor's two password boxes (twice) and the password
+    // window's three.
+    EXPECT_EQ(choiceBoxes, 9);
+    EXPECT_EQ(passwordBoxes, 7);
+}
+
+} // namespace
