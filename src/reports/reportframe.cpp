@@ -146,14 +146,6 @@ ReportFrame::ReportFrame(const Design& design, QWidget* parent)
     connect(CmdKeluar, &QPushButton::clicked, this, &ReportFrame::CmdKeluar_Click);
 }
 
-ReportFrame::~ReportFrame()
-{
-    // The frame around the window outlives this part of it while it closes.
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    m_watchedSubWindow = nullptr;
-}
-
 void ReportFrame::Form_Load()
 {
     m_loading = true;
@@ -239,7 +231,7 @@ bool ReportFrame::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ParentChange:
-        watchSubWindow();
+        m_activation.follow();
         break;
     case QEvent::ActivationChange:
         // Shown as a window of its own rather than inside the main window.
@@ -252,28 +244,9 @@ bool ReportFrame::event(QEvent* event)
     return Form::event(event);
 }
 
-void ReportFrame::watchSubWindow()
+void ReportFrame::childWindowActivated()
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub == m_watchedSubWindow)
-        return;
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    m_watchedSubWindow = sub;
-    if (sub) {
-        connect(sub, &QMdiSubWindow::windowStateChanged, this, &ReportFrame::subWindowStateChanged);
-        connect(sub, &QObject::destroyed, this, [this, sub] {
-            if (m_watchedSubWindow == sub)
-                m_watchedSubWindow = nullptr;
-        });
-    }
-}
-
-void ReportFrame::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
-{
-    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
-        return;
-    QMdiSubWindow* sub = m_watchedSubWindow;
+    QMdiSubWindow* sub = m_activation.frame();
     if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && area != m_watchedArea) {
         m_watchedArea = area;
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {

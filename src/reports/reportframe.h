@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/childactivation.h"
 #include "platform/form.h"
 
 #include <QDate>
@@ -52,8 +53,6 @@ public:
     QLineEdit* TxtTgl1 = nullptr;     // the first day as printed, kept by Timer1
     QLineEdit* TxtTgl2 = nullptr;     // the last day as printed, kept by Timer1
     QTimer* Timer1 = nullptr;
-
-    ~ReportFrame() override;
 
     // Sets the list's columns; the load calls it once.
     virtual void Header() = 0;
@@ -111,11 +110,10 @@ private:
     void CmdKeluar_Click();
     // A fill asked for by a filter event.
     void Refill(bool fromTyping);
-    void watchSubWindow();
-    void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void childWindowActivated();
 
     Design m_design;
-    QMdiSubWindow* m_watchedSubWindow = nullptr;
+    ChildWindowActivation m_activation{this, [this] { childWindowActivated(); }};
     QMdiArea* m_watchedArea = nullptr;
     // The child window that was active last in the main window; nullptr
     // until this window was first activated.

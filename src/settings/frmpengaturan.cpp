@@ -295,7 +295,7 @@ bool FrmPengaturan::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ParentChange:
-        watchSubWindow();
+        m_activation.follow();
         break;
     case QEvent::ActivationChange:
         // Shown as a window of its own rather than inside the main window.
@@ -314,28 +314,6 @@ bool FrmPengaturan::event(QEvent* event)
         break;
     }
     return Form::event(event);
-}
-
-FrmPengaturan::~FrmPengaturan()
-{
-    // The child window closes while this one goes: it must not call back.
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-}
-
-void FrmPengaturan::watchSubWindow()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub || sub == m_watchedSubWindow)
-        return;
-    m_watchedSubWindow = sub;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, &FrmPengaturan::subWindowStateChanged);
-}
-
-void FrmPengaturan::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
-{
-    if (m_loaded && !(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
-        Form_Activate();
 }
 
 void FrmPengaturan::resizeEvent(QResizeEvent* event)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/childactivation.h"
 #include "platform/form.h"
 #include "platform/singleinstance.h"
 #include "settings/recordboxes.h"
 
 #include <QList>
-#include <QPointer>
 
 class OperatorsPage;
 class PushButton;
@@ -14,7 +14,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMdiSubWindow;
 
 // The full settings window "PENGATURAN", a child window of the main window:
 // the operators, the receipt header and footer lines, the price-date rule,
@@ -27,7 +26,6 @@ class FrmPengaturan : public Form, public SingleWindow<FrmPengaturan> {
 public:
     // Loads the window when needed and makes it the active child window.
     static void BringForward();
-    ~FrmPengaturan() override;
 
     QLabel* Label7;
     QFrame* Frame2; // the operators page fills it
@@ -93,10 +91,11 @@ private:
     FrmPengaturan();
     void Form_Load();
     void Form_Resize();
-    void watchSubWindow();
-    void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     RecordForm headerForm() const;
     RecordForm rubahForm() const;
     bool m_loaded = false;
-    QPointer<QMdiSubWindow> m_watchedSubWindow;
+    ChildWindowActivation m_activation{this, [this] {
+        if (m_loaded)
+            Form_Activate();
+    }};
 };

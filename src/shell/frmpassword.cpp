@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QSqlQuery>
 
@@ -55,7 +54,7 @@ void FrmPassword::BringForward()
     FrmPassword* window = Instance();
     const int before = window->m_activations;
     ShowChild(window);
-    window->watchActivation();
+    window->m_activation.follow();
     // Bringing it forward counts as an activation even when it already was
     // the active child window.
     if (window->m_activations == before)
@@ -127,20 +126,6 @@ void FrmPassword::Form_Load()
     setBackColor(RibbonBackColor(Globals::ThemeIndex));
     ConnectDatabase();
     TxtNama->setEditText(Globals::CurrentOperatorName);
-}
-
-void FrmPassword::watchActivation()
-{
-    if (m_watchingActivation)
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
-        return;
-    m_watchingActivation = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-            Form_Activate();
-    });
 }
 
 void FrmPassword::Form_Activate()

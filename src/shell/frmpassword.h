@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/childactivation.h"
 #include "platform/form.h"
 #include "platform/singleinstance.h"
 
@@ -48,7 +49,6 @@ private:
     FrmPassword();
     void Form_Load();
     void TernyataPasswordLamaBenar(const QString& storedName);
-    void watchActivation();
     int m_activations = 0;
-    bool m_watchingActivation = false;
+    ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};
 };

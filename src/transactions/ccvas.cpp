@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QSqlQuery>
 #include <QTimer>
@@ -74,7 +73,7 @@ void CcVAS::BringForward()
     CcVAS* window = Instance();
     const int before = window->m_activations;
     ShowChild(window);
-    window->watchActivation();
+    window->m_activation.follow();
     // Bringing it forward counts as an activation even when it already was
     // the active child window.
     if (window->m_activations == before)
@@ -145,20 +144,6 @@ void CcVAS::Form_Load()
     setPicture(RibbonLoadBackground(Globals::ThemeIndex));
     setBackColor(RibbonBackColor(Globals::ThemeIndex));
     ConnectDatabase();
-}
-
-void CcVAS::watchActivation()
-{
-    if (m_watchingActivation)
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
-        return;
-    m_watchingActivation = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-            Form_Activate();
-    });
 }
 
 void CcVAS::Form_Activate()

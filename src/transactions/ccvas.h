@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/childactivation.h"
 #include "platform/form.h"
 #include "transactions/rownumbers.h"
 
@@ -51,11 +52,10 @@ private:
     void Form_Load();
     void fill(class QSqlQuery& query);
     void filterChanged();
-    void watchActivation();
 
     int m_activations = 0;
     int m_lastCount = 0;
     RowNumbers m_numbers;
     bool m_filledByTyping = false;
-    bool m_watchingActivation = false;
+    ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};
 };
