@@ -151,7 +151,7 @@ FrmPengaturan::FrmPengaturan()
     TxtCashDrawerKode->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
     TxtCashDrawerKode->setEditText(DesignedCashDrawerCode());
     PlaceTwips(TxtCashDrawerKode, 120, 1320, 2775, 360);
-    Label15 = TransparentLabel(QStringLiteral("PORT"), Frame4, 120, 1680, LabelColour);
+    Label15 = TransparentLabel(QStringLiteral("PORT"), Frame4, 120, 1680, EntryCaptionColor);
     TxtCashDrawerPort = choiceBox(CashDrawerPorts(), Frame4);
     TxtCashDrawerPort->setCurrentIndex(0);
     PlaceTwips(TxtCashDrawerPort, 120, 1920, 1695, 315);
@@ -165,12 +165,12 @@ FrmPengaturan::FrmPengaturan()
     CmdDatabaseHapus = button(QStringLiteral("Manage Database"), Frame11, 3480, 120, 1935, 495);
     CmdDatabaseHapus->setFont(WinFont(QStringLiteral("Verdana"), 8.25));
 
-    Label2 = TransparentLabel(QStringLiteral("Lokasi Database Saat Ini :"), this, 240, 6480, LabelColour);
+    Label2 = TransparentLabel(QStringLiteral("Lokasi Database Saat Ini :"), this, 240, 6480, EntryCaptionColor);
     Label2->setFont(WinFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label2->adjustSize();
-    TxtLokasiDatabase = TransparentLabel(QStringLiteral("---"), this, 240, 6720, LabelColour);
-    TxtLokasiDatabase2 = TransparentLabel(QStringLiteral("---"), this, 240, 6960, LabelColour);
-    TxtLokasiDatabase3 = TransparentLabel(QStringLiteral("---"), this, 240, 7200, LabelColour);
+    TxtLokasiDatabase = TransparentLabel(QStringLiteral("---"), this, 240, 6720, EntryCaptionColor);
+    TxtLokasiDatabase2 = TransparentLabel(QStringLiteral("---"), this, 240, 6960, EntryCaptionColor);
+    TxtLokasiDatabase3 = TransparentLabel(QStringLiteral("---"), this, 240, 7200, EntryCaptionColor);
     TxtLokasiDatabase2->hide();
     TxtLokasiDatabase3->hide();
 

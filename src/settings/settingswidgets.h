@@ -5,17 +5,15 @@
 #include <QString>
 
 #include "platform/messagebox.h"
+#include "transactions/entrywidgets.h"
 
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
 
-// What the settings windows share in their looks.
+// What the settings windows share in their looks, besides the entry
+// windows' (the captions' dark blue, the centring, the window flags).
 
 inline const QColor SettingsBackColor = QColor(142, 176, 218);
 inline const QColor FrameCaptionColour = QColor(0, 0, 255);
-inline const QColor LabelColour = QColor(0, 0, 192);
 
 // A frame with a caption over its upper edge, on its own back colour.
 QGroupBox* SettingsFrame(const QString& caption, QWidget* parent, const QColor& back,

@@ -24,7 +24,7 @@ QLabel* EntryCaption(const QString& text, QWidget* parent, bool italic)
     font.setItalic(italic);
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(EntryCaptionColor.name()));
     return label;
 }
 

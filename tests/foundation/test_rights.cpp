@@ -27,22 +27,7 @@ void addOperator(QSqlDatabase database, const QString& name, const QString& colu
     ASSERT_TRUE(insert.exec());
 }
 
-class RightsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetGlobals();
-        folder = std::make_unique<TempProgramFolder>();
-        folder->makeEmptyDatabase();
-        ASSERT_TRUE(ConnectDatabase());
-    }
-    void TearDown() override
-    {
-        folder.reset();
-        ResetGlobals();
-    }
-    std::unique_ptr<TempProgramFolder> folder;
-};
+using RightsTest = EmptyDatabaseTest;
 
 struct RightCase {
     const char* what;

@@ -121,14 +121,13 @@ inline void TypeInto(QLineEdit* box, const QString& text)
 }
 
 // The program's tables in an SQLite file, scripted boxes and stand-in routes.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public EmptyDatabaseTest {
 protected:
     void SetUp() override
     {
-        ResetGlobals();
-        folder = std::make_unique<TempProgramFolder>();
-        folder->makeEmptyDatabase();
-        ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+        EmptyDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(CreateTables(DatabaseConnection(), false));
         messages = std::make_unique<ScriptedMessageBox>();
         dialogs = std::make_unique<ScriptedFileDialog>();
@@ -140,8 +139,7 @@ protected:
         main.reset();
         dialogs.reset();
         messages.reset();
-        folder.reset();
-        ResetGlobals();
+        EmptyDatabaseTest::TearDown();
     }
     static void settle()
     {
@@ -154,7 +152,6 @@ protected:
     static void closeWindows();
     QSqlDatabase db() const { return DatabaseConnection(); }
 
-    std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<ScriptedMessageBox> messages;
     std::unique_ptr<ScriptedFileDialog> dialogs;
     std::unique_ptr<StandInMain> main;

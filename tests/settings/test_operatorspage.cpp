@@ -33,14 +33,13 @@ struct EditorCall {
 
 // The page on a database of its own, with the editor's road recorded
 // instead of opening the shell's editor.
-class OperatorsPageTest : public ::testing::Test {
+class OperatorsPageTest : public EmptyDatabaseTest {
 protected:
     void SetUp() override
     {
-        ResetGlobals();
-        folder = std::make_unique<TempProgramFolder>();
-        folder->makeEmptyDatabase();
-        ASSERT_TRUE(ConnectDatabase());
+        EmptyDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(CreateAccessTables());
         useDatabase();
     }
@@ -59,8 +58,7 @@ protected:
         page.reset();
         Shell().ShowOperatorEditor = nullptr;
         messages.reset();
-        folder.reset();
-        ResetGlobals();
+        EmptyDatabaseTest::TearDown();
     }
 
     // An operator whose fields after the name hold "<name>:<field number>",
@@ -107,7 +105,6 @@ protected:
         return cells;
     }
 
-    std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<ScriptedMessageBox> messages;
     std::unique_ptr<OperatorsPage> page;
     std::vector<EditorCall> calls;
@@ -125,8 +122,9 @@ void ExpectListByPosition(const ListView* list, const QStringList& names)
     const int widths[] = {800, 1440, 1440, 0, 0, 0};
     for (int c = 0; c < 30; ++c) {
         EXPECT_EQ(list->ColumnWidthTwips(c), c < 6 ? widths[c] : 1440) << c;
-        if (c > 2)
+        if (c > 2) {
             EXPECT_EQ(list->ColumnTitle(c), QString()) << c;
+        }
     }
     ASSERT_EQ(list->Count(), names.size());
     for (int row = 0; row < list->Count(); ++row) {

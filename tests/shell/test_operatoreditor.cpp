@@ -474,9 +474,10 @@ TEST_F(OperatorEditorTest, EveryCaptionFitsAndTheWindowKeepsItsSize)
     // Boxes of one column do not overlap.
     for (QCheckBox* a : window->Boxes())
         for (QCheckBox* b : window->Boxes())
-            if (a != b && a->isVisibleTo(window) && b->isVisibleTo(window))
+            if (a != b && a->isVisibleTo(window) && b->isVisibleTo(window)) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " " << b->objectName().toStdString();
+            }
 }
 
 } // namespace

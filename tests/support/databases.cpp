@@ -142,3 +142,17 @@ QStringList FirstColumn(const QString& sql)
         values << query.value(0).toString();
     return values;
 }
+
+void EmptyDatabaseTest::SetUp()
+{
+    ResetGlobals();
+    folder = std::make_unique<TempProgramFolder>();
+    folder->makeEmptyDatabase();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+}
+
+void EmptyDatabaseTest::TearDown()
+{
+    folder.reset();
+    ResetGlobals();
+}

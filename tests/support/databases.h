@@ -27,6 +27,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A test on an empty database file of a temporary program folder, with the
+// shared connection open on it; the globals are reset before and after.
+class EmptyDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<TempProgramFolder> folder;
+};
+
 // The test MariaDB of scripts/test, when its address is in the environment.
 struct TestServer {
     int port = 0;
