@@ -2,6 +2,7 @@
 
 #include "foundation/cashdrawer.h"
 #include "platform/usersettings.h"
+#include "support/descriptors.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,22 +46,6 @@ int OpenDescriptors()
 void SetNonBlocking(int fd)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-// Everything that arrives on the descriptor until it stays quiet for a while.
-QByteArray ReadArrived(int fd, int quietMs = 100)
-{
-    QByteArray got;
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, quietMs) <= 0 || !(p.revents & POLLIN))
-            return got;
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            return got;
-        got.append(buffer, n);
-    }
 }
 
 // Writes until the descriptor takes no more, so that nobody reading leaves no

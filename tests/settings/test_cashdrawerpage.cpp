@@ -5,6 +5,7 @@
 #include "platform/usersettings.h"
 #include "settings/cashdrawersettings.h"
 #include "settings/frmpengaturan.h"
+#include "support/descriptors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QTest>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,21 +38,6 @@ QString Stored(const char* key)
 {
     return GetSetting(QLatin1String(CashDrawerSettingsApp), QLatin1String(CashDrawerSection), QLatin1String(key),
                       QStringLiteral("<none>"));
-}
-
-QByteArray ReadAll(int fd)
-{
-    QByteArray got;
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            return got;
-        char buffer[256];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            return got;
-        got.append(buffer, n);
-    }
 }
 
 } // namespace
@@ -151,14 +136,14 @@ TEST_F(CashDrawerPageTest, TestSendsTheCodeToThePortAsTyped)
     TypeInto(window->TxtCashDrawerKode, QStringLiteral("27,112,0,25,250"));
     messages->answer(MsgAnswer::No);
     QTest::mouseClick(window->CmdCasDrawerTes, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(reader), QByteArray());
+    EXPECT_EQ(ReadArrived(reader), QByteArray());
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(messages->last().title, TestQuestionTitle);
     EXPECT_EQ(messages->last().icon, MsgIcon::Question);
 
     messages->answer(MsgAnswer::Yes);
     QTest::mouseClick(window->CmdCasDrawerTes, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(reader), QByteArray::fromHex("1b401b700019fa"));
+    EXPECT_EQ(ReadArrived(reader), QByteArray::fromHex("1b401b700019fa"));
     EXPECT_EQ(messages->last().text, Tested);
 
     // A code item beyond a byte, a port that cannot be opened, no drawer.
@@ -171,7 +156,7 @@ TEST_F(CashDrawerPageTest, TestSendsTheCodeToThePortAsTyped)
         EXPECT_EQ(messages->last().text, NotMatched);
         EXPECT_EQ(messages->last().icon, MsgIcon::Exclamation);
     }
-    EXPECT_EQ(ReadAll(reader), QByteArray());
+    EXPECT_EQ(ReadArrived(reader), QByteArray());
     ::close(reader);
     EXPECT_EQ(Stored(CashDrawerPortKey), QStringLiteral("<none>"));
 }
