@@ -279,6 +279,8 @@ bool FrmKatalog::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove) {
             BiruSemuaTombol();
             setCloseColour(QColor(255, 0, 0));
+            // Not on to the window's surface, which would turn it blue again.
+            return true;
         } else if (event->type() == QEvent::MouseButtonRelease
                    && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
                    && TxtFullScreen->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
