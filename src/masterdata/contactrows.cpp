@@ -32,12 +32,7 @@ const QString& columnList()
 QSqlQuery run(QSqlDatabase database, const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return query;
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    query.exec();
+    RunListStatement(query, database, {sql, values});
     return query;
 }
 
@@ -85,26 +80,35 @@ ContactRow ReadContact(const QSqlQuery& query)
     return row;
 }
 
-QSqlQuery SelectContacts(QSqlDatabase database)
+ListStatement ContactListStatement()
 {
-    return run(database,
-               QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columnList(), table(), ContactColumn(ContactKode)),
-               {});
+    return {QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columnList(), table(), ContactColumn(ContactKode)),
+            {}};
 }
 
-QSqlQuery SearchContacts(QSqlDatabase database, const QString& text)
+ListStatement ContactSearchStatement(const SqlDialect& dialect, const QString& text)
 {
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
     // The bank account is shown but not searched; the debt balance is
     // searched but not shown.
     QStringList joined;
     for (ContactField field : {ContactKode, ContactNama, ContactAlamat, ContactTelpon, ContactEmail, ContactKontak,
                                ContactSaldoHutang, ContactKeterangan})
         joined << ContactColumn(field);
-    return run(database,
-               QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                   .arg(columnList(), table(), dialect.likeCondition(dialect.concat(joined))),
-               {dialect.likeValue(QLatin1Char('%') + text + QLatin1Char('%'))});
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(columnList(), table(), dialect.likeCondition(dialect.concat(joined))),
+            {dialect.likeValue(QLatin1Char('%') + text + QLatin1Char('%'))}};
+}
+
+QSqlQuery SelectContacts(QSqlDatabase database)
+{
+    const ListStatement statement = ContactListStatement();
+    return run(database, statement.sql, statement.values);
+}
+
+QSqlQuery SearchContacts(QSqlDatabase database, const QString& text)
+{
+    const ListStatement statement = ContactSearchStatement(SqlDialect::forDatabase(database), text);
+    return run(database, statement.sql, statement.values);
 }
 
 std::optional<ContactRow> FindContact(QSqlDatabase database, const QString& kode)

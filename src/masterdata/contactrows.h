@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/unitlistwindow.h"
 #include "transactions/unitrow.h"
 
 #include <QSqlDatabase>
@@ -40,6 +41,13 @@ using ContactEntry = std::array<QString, ContactFieldCount>;
 
 // Reads the row the query stands on; its columns are the nine fields in order.
 ContactRow ReadContact(const QSqlQuery& query);
+
+class SqlDialect;
+
+// The statements of the list and the search, as the two functions below run
+// them.
+ListStatement ContactListStatement();
+ListStatement ContactSearchStatement(const SqlDialect& dialect, const QString& text);
 
 // Every contact in code order, the nine fields in order. The executed,
 // forward-only query; not active when the database refused it.

@@ -176,24 +176,29 @@ void FrmKatalog::fill(QSqlQuery& query)
     LV1->Reserve(m_lastCount);
     m_boldRows.clear();
     m_boldRows.reserve(size_t(m_lastCount));
+    PriceRowTexts prices;
+    const CatalogueColumns columns = CatalogueColumns::Of(query);
     int number = 0;
     while (query.isActive() && query.next()) {
         const QString& position = m_numbers.text(++number);
-        const QString kode = query.value(CatalogueKode).toString();
-        const QString texts[5] = {kode, query.value(CatalogueNama).toString(),
-                                  PriceRowText(query.value(CatalogueHargaJual)), QString(),
-                                  query.value(CatalogueRak).toString()};
-        for (int block = 0; block < 5; ++block) {
+        const QString kode = query.value(columns.kode).toString();
+        const QString texts[5] = {kode, query.value(columns.nama).toString(),
+                                  prices.text(query.value(columns.hargaJual)), QString(),
+                                  query.value(columns.rak).toString()};
+        for (const QString& text : texts) {
             const int row = LV1->AddRow(position);
             LV1->SetCell(row, 1, kode);
-            LV1->SetCell(row, 2, texts[block]);
-            const bool nameRow = block == 1;
-            if (nameRow) {
-                LV1->SetCellColour(row, 1, NameColour);
-                LV1->SetCellColour(row, 2, NameColour);
-            }
-            m_boldRows.push_back(nameRow);
+            // The spacer's cell is empty already.
+            if (!text.isNull())
+                LV1->SetCell(row, 2, text);
         }
+        m_boldRows.insert(m_boldRows.end(), {0, 1, 0, 0, 0});
+    }
+    // The name rows are coloured once every row is in: the list then makes
+    // room for the colours once instead of with every row added.
+    for (int row = 1; row < LV1->Count(); row += 5) {
+        LV1->SetCellColour(row, 1, NameColour);
+        LV1->SetCellColour(row, 2, NameColour);
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
