@@ -14,7 +14,6 @@
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/entrywidgets.h"
-#include "transactions/textpool.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -189,9 +188,6 @@ void AaDokter::fill(QSqlQuery& query)
     // statement leaves it empty.
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
-    // Addresses, contact persons and remarks repeat from contact to contact:
-    // the list keeps one copy of each.
-    TextPool pool;
     int number = 0;
     while (query.isActive() && query.next()) {
         const int row = LV1->AddRow(m_numbers.text(++number));
@@ -199,10 +195,10 @@ void AaDokter::fill(QSqlQuery& query)
         for (ContactField field : ListedFields) {
             // Stored texts are shown exactly; a null leaves the new cell empty.
             const QVariant value = query.value(int(field));
-            if (!value.isNull()) {
-                const bool repeats = field == ContactAlamat || field == ContactKontak || field == ContactKeterangan;
-                LV1->SetCell(row, cell, repeats ? pool.shared(value.toString()) : value.toString());
-            }
+            if (value.typeId() == QMetaType::QString)
+                LV1->SetCell(row, cell, *static_cast<const QString*>(value.constData()));
+            else if (!value.isNull())
+                LV1->SetCell(row, cell, value.toString());
             ++cell;
         }
     }

@@ -23,10 +23,13 @@ struct SearchCase {
 
 void goodsFixture(ContactsTest& test)
 {
+    // The server's number column takes no text; the embedded database keeps
+    // a price typed as letters, which reads as 0.
+    const QVariant letters = SqlDialect::forDatabase(DatabaseConnection()).isMySql() ? QVariant() : QVariant(QStringLiteral("abc"));
     test.insertGoods(QStringLiteral("A12"), QStringLiteral("Bag"), 1500000, QStringLiteral("R1"));
-    test.insertGoods(QStringLiteral("899100"), QStringLiteral("SABUN O'CEAN"), QStringLiteral("abc"), QVariant());
+    test.insertGoods(QStringLiteral("899100"), QStringLiteral("SABUN O'CEAN"), letters, QVariant());
     test.insertGoods(QStringLiteral("C7"), QVariant(), QVariant(), QStringLiteral("R2B"));
-    test.insertGoods(QStringLiteral("D_9"), QStringLiteral(" Obat 50%"), QStringLiteral("2500.6"), QString());
+    test.insertGoods(QStringLiteral("D_9"), QStringLiteral(" Obat 50%"), 2500.6, QString());
 }
 
 void runCatalogueSearches(QSqlDatabase database)
