@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/rights.h"
 #include "masterdata/aadokterinput.h"
-#include "masterdata/aadokterkeys.h"
+#include "masterdata/aadokterwindow.h"
 #include "masterdata/contactrows.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
@@ -246,10 +246,7 @@ void AaDokter::CmdKeluar_Click()
 
 void AaDokter::CmdTambah_Click()
 {
-    AaDokterInput* entry = AaDokterInput::Instance();
-    entry->SetMode(AaDokterInput::Mode::Add);
-    AaDokterInput::ShowWindow();
-    SetMainWindowEnabled(false);
+    AaDokterInput::Open(AaDokterInput::Mode::Add, nullptr);
 }
 
 void AaDokter::CmdRubah_Click()
@@ -259,12 +256,7 @@ void AaDokter::CmdRubah_Click()
     // A contact that another terminal removed meanwhile opens with empty
     // boxes; its save then finds no row and says so.
     const std::optional<ContactRow> contact = FindContact(DatabaseConnection(), SelectedKode());
-    AaDokterInput* entry = AaDokterInput::Instance();
-    if (contact)
-        entry->Isi(*contact);
-    entry->SetMode(AaDokterInput::Mode::Edit);
-    AaDokterInput::ShowWindow();
-    SetMainWindowEnabled(false);
+    AaDokterInput::Open(AaDokterInput::Mode::Edit, contact ? &*contact : nullptr);
 }
 
 void AaDokter::CmdHapus_Click()
@@ -354,14 +346,7 @@ void AaDokter::resizeEvent(QResizeEvent* event)
     Form::resizeEvent(event);
     const int w = PixelsToTwips(width());
     const int h = PixelsToTwips(height());
-    // A size the list cannot take leaves it as it was.
-    int listWidth = PixelsToTwips(LV1->width());
-    int listHeight = PixelsToTwips(LV1->height());
-    if (h - 2000 >= 0)
-        listHeight = h - 2000;
-    if (w - 500 >= 0)
-        listWidth = w - 500;
-    PlaceTwips(LV1, 120, 840, listWidth, listHeight);
+    FitListToWindow(LV1, this, 120, 840, 500, 2000);
     for (QWidget* control : {static_cast<QWidget*>(CmdTambah), static_cast<QWidget*>(CmdRubah),
                              static_cast<QWidget*>(CmdHapus)})
         control->move(control->x(), Twips(h - 1000));

@@ -3,7 +3,7 @@
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "masterdata/aadokter.h"
-#include "masterdata/aadokterkeys.h"
+#include "masterdata/aadokterwindow.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/pushbutton.h"
@@ -94,6 +94,16 @@ void AaDokterInput::ShowWindow()
     AaDokterInput* window = Instance();
     CentreOnScreen(window);
     ShowOwned(window);
+}
+
+void AaDokterInput::Open(Mode mode, const ContactRow* contact)
+{
+    AaDokterInput* entry = Instance();
+    if (contact)
+        entry->Isi(*contact);
+    entry->SetMode(mode);
+    ShowWindow();
+    SetMainWindowEnabled(false);
 }
 
 AaDokterInput::AaDokterInput()

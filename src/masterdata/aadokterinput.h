@@ -24,6 +24,9 @@ public:
 
     // Shows the window owned by the main window, centred on the screen.
     static void ShowWindow();
+    // Loads the entry in the mode, fills its boxes from the contact when one
+    // is given, shows it and disables the main window.
+    static void Open(Mode mode, const ContactRow* contact);
 
     QLineEdit* TxtKode;
     QLineEdit* TxtNama;

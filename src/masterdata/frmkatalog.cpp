@@ -3,6 +3,7 @@
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/shopheader.h"
+#include "masterdata/aadokterwindow.h"
 #include "masterdata/cataloguerows.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
@@ -312,14 +313,7 @@ void FrmKatalog::resizeEvent(QResizeEvent* event)
     Form::resizeEvent(event);
     const int w = PixelsToTwips(width());
     const int h = PixelsToTwips(height());
-    // A size the list cannot take leaves it as it was.
-    int listWidth = PixelsToTwips(LV1->width());
-    int listHeight = PixelsToTwips(LV1->height());
-    if (h - 3000 >= 0)
-        listHeight = h - 3000;
-    if (w - 500 >= 0)
-        listWidth = w - 500;
-    PlaceTwips(LV1, 120, 1720, listWidth, listHeight);
+    FitListToWindow(LV1, this, 120, 1720, 500, 3000);
     Ket1->move(Ket1->x(), Twips(h - 1000));
     TxtFullScreen->move(Twips(w - PixelsToTwips(TxtFullScreen->width())), TxtFullScreen->y());
 }

@@ -17,6 +17,12 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+// A search text and the codes it finds, sorted.
+struct SearchCase {
+    const char* text;
+    QStringList found;
+};
+
 class ContactsTest : public EntryTest {
 public:
     void SetUp() override
@@ -138,6 +144,22 @@ public:
             codes << query.value(0).toString();
         std::sort(codes.begin(), codes.end());
         return codes;
+    }
+
+    // Runs every case through the search, and then a text of 300
+    // apostrophes, which finds nothing and leaves the statement whole.
+    template <class Search>
+    static void ExpectSearches(Search search, std::initializer_list<SearchCase> cases)
+    {
+        for (const SearchCase& c : cases) {
+            SCOPED_TRACE(c.text);
+            QSqlQuery query = search(QString::fromUtf8(c.text));
+            ASSERT_TRUE(query.isActive()) << query.lastError().text().toStdString();
+            EXPECT_EQ(sortedCodes(query), c.found);
+        }
+        QSqlQuery longText = search(QString(300, QLatin1Char('\'')));
+        EXPECT_TRUE(longText.isActive());
+        EXPECT_TRUE(sortedCodes(longText).isEmpty());
     }
 
     std::unique_ptr<QMdiArea> area;

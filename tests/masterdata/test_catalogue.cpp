@@ -16,16 +16,12 @@
 
 namespace {
 
-struct SearchCase {
-    const char* text;
-    QStringList found;
-};
-
 void goodsFixture(ContactsTest& test)
 {
     // The server's number column takes no text; the embedded database keeps
     // a price typed as letters, which reads as 0.
-    const QVariant letters = SqlDialect::forDatabase(DatabaseConnection()).isMySql() ? QVariant() : QVariant(QStringLiteral("abc"));
+    const bool server = SqlDialect::forDatabase(DatabaseConnection()).isMySql();
+    const QVariant letters = server ? QVariant() : QVariant(QStringLiteral("abc"));
     test.insertGoods(QStringLiteral("A12"), QStringLiteral("Bag"), 1500000, QStringLiteral("R1"));
     test.insertGoods(QStringLiteral("899100"), QStringLiteral("SABUN O'CEAN"), letters, QVariant());
     test.insertGoods(QStringLiteral("C7"), QVariant(), QVariant(), QStringLiteral("R2B"));
@@ -35,7 +31,7 @@ void goodsFixture(ContactsTest& test)
 void runCatalogueSearches(QSqlDatabase database)
 {
     const QStringList all{"899100", "A12", "C7", "D_9"};
-    const SearchCase cases[] = {
+    ContactsTest::ExpectSearches([&](const QString& text) { return SearchCatalogue(database, text); }, {
         {"2B", {"A12"}},            // across the end of the code and the start of the name
         {"%", all},
         {"", all},
@@ -49,16 +45,7 @@ void runCatalogueSearches(QSqlDatabase database)
         {"D_9", {"D_9"}},
         {"899100", {"899100"}},     // a scanned barcode
         {"tidak ada", {}},
-    };
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        QSqlQuery query = SearchCatalogue(database, QString::fromUtf8(c.text));
-        ASSERT_TRUE(query.isActive()) << query.lastError().text().toStdString();
-        EXPECT_EQ(ContactsTest::sortedCodes(query), c.found);
-    }
-    QSqlQuery longText = SearchCatalogue(database, QString(300, QLatin1Char('\'')));
-    EXPECT_TRUE(longText.isActive());
-    EXPECT_TRUE(ContactsTest::sortedCodes(longText).isEmpty());
+    });
 }
 
 class Catalogue : public ContactsTest {

@@ -1,9 +1,10 @@
 // The contacts list, its delete question and the contact entry, driven headless.
 #include "contactsfixture.h"
 
-#include "masterdata/aadokterkeys.h"
+#include "masterdata/aadokterwindow.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +15,6 @@
 namespace {
 
 const QString Emoji = QString::fromUtf8("Klinik \xF0\x9F\x98\x80 Sehat");
-
-struct SearchCase {
-    const char* text;
-    QStringList found;
-};
 
 // The contacts every search case runs over.
 void searchFixture(QSqlDatabase database)
@@ -37,7 +33,7 @@ void searchFixture(QSqlDatabase database)
 void runSearchCases(QSqlDatabase database)
 {
     const QStringList all{"A12", "B07", "C01", "D_1"};
-    const SearchCase cases[] = {
+    ContactsTest::ExpectSearches([&](const QString& text) { return SearchContacts(database, text); }, {
         {"2B", {"A12"}},                  // the end of the code and the start of the name
         {"", all},                        // an empty box finds every contact
         {"%", all},                       // a wildcard keeps its meaning
@@ -52,16 +48,7 @@ void runSearchCases(QSqlDatabase database)
         {"750000", {"C01"}},              // the debt balance is
         {"2 Bagus", {}},                  // blanks are kept: no blank joins code and name
         {"A12Bagus", {"A12"}},
-    };
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        QSqlQuery query = SearchContacts(database, QString::fromUtf8(c.text));
-        ASSERT_TRUE(query.isActive()) << query.lastError().text().toStdString();
-        EXPECT_EQ(ContactsTest::sortedCodes(query), c.found);
-    }
-    QSqlQuery longText = SearchContacts(database, QString(300, QLatin1Char('x')));
-    EXPECT_TRUE(longText.isActive());
-    EXPECT_TRUE(ContactsTest::sortedCodes(longText).isEmpty());
+    });
 }
 
 class Contacts : public ContactsTest {
@@ -111,6 +98,15 @@ protected:
         const int row = int(codes(list->LV1).indexOf(kode));
         ASSERT_GE(row, 0) << kode.toStdString();
         list->LV1->SelectRow(row);
+    }
+
+    // K1 Yudi without an address, K2 Zaenal.
+    void twoContacts()
+    {
+        ContactEntry k1 = contact(QStringLiteral("K1"), QStringLiteral("Yudi"));
+        k1[ContactAlamat] = QString();
+        insertContact(k1);
+        insertContact(contact(QStringLiteral("K2"), QStringLiteral("Zaenal")));
     }
 
     ScriptedMessageBox box;
@@ -287,6 +283,16 @@ TEST_F(Contacts, EntryChecksCodeAndNameAndLengths)
          entry->TxtTelpon},
     };
     entry->show();
+    EXPECT_EQ(entry->windowTitle(), QStringLiteral("Input Data Dokter"));
+    // Every caption fits its label and ends before the boxes begin.
+    for (const QLabel* label : entry->findChildren<QLabel*>()) {
+        if (label->isHidden())
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), Twips(1680)) << label->text().toStdString();
+    }
+    for (const QLabel* label : {list->Label7})
+        EXPECT_GE(label->width(), label->sizeHint().width());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         box.clear();
@@ -370,16 +376,14 @@ TEST_F(Contacts, SameCodeIsRefusedAndTheEntryKeepsWhatWasTyped)
     entry->TxtKode->setText(QStringLiteral("K9"));
     QTest::mouseClick(entry->CmdSimpan, Qt::LeftButton);
     ASSERT_EQ(box.count(), 1);
-    EXPECT_TRUE(box.last().text.startsWith(QStringLiteral("Data Dokter tidak tersimpan ke database"))) << box.last().text.toStdString();
+    EXPECT_TRUE(box.last().text.startsWith(QStringLiteral("Data Dokter tidak tersimpan ke database")))
+        << box.last().text.toStdString();
     EXPECT_TRUE(AaDokterInput::IsLoaded());
 }
 
 TEST_F(Contacts, EditRewritesTheSelectedContactAndKeepsItsDebtBalance)
 {
-    ContactEntry k1 = contact(QStringLiteral("K1"), QStringLiteral("Yudi"));
-    k1[ContactAlamat] = QString();
-    insertContact(k1);
-    insertContact(contact(QStringLiteral("K2"), QStringLiteral("Zaenal")));
+    twoContacts();
     AaDokter* list = bring();
     select(list, QStringLiteral("K1"));
     QTest::keyClick(list->LV1, Qt::Key_E, Qt::AltModifier);
@@ -454,10 +458,7 @@ TEST_F(Contacts, EditWithoutASelectedOrStoredContactChangesNothing)
 
 TEST_F(Contacts, DeleteAsksAndRemovesOnlyTheSelectedContact)
 {
-    ContactEntry k1 = contact(QStringLiteral("K1"), QStringLiteral("Yudi"));
-    k1[ContactAlamat] = QString();
-    insertContact(k1);
-    insertContact(contact(QStringLiteral("K2"), QStringLiteral("Zaenal")));
+    twoContacts();
     AaDokter* list = bring();
     list->TxtCari->setText(QStringLiteral("Yudi"));
     list->LakukanPencarian();
@@ -467,6 +468,8 @@ TEST_F(Contacts, DeleteAsksAndRemovesOnlyTheSelectedContact)
     AaDokterHapus* question = AaDokterHapus::Peek();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->windowTitle(), QStringLiteral("Konfirmasi"));
+    for (const QLabel* label : {question->Label1, question->Label2, question->Label4, question->TxtKode})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     EXPECT_EQ(question->TxtKode->text(), QStringLiteral("K1"));
     EXPECT_EQ(question->TxtNama->text(), QStringLiteral("Yudi"));
     EXPECT_EQ(question->TxtAlamat->text(), QStringLiteral("-"));

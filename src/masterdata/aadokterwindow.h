@@ -1,8 +1,11 @@
 #pragma once
 
+// What the contacts windows and the catalogue share in their handling.
+
 #include <Qt>
 
 class QEvent;
+class QWidget;
 class QKeyEvent;
 
 // The letter of a window command key: Ctrl or Alt alone (nothing else held,
@@ -15,3 +18,8 @@ char CommandLetter(int key, Qt::KeyboardModifiers modifiers);
 // any button's mnemonic can take them: true when the event is the shortcut
 // check of one of the letters, which it then claims.
 bool ClaimCommandKey(QEvent* event, const char* letters);
+
+// Sizes the list to the window, less the margins (twips), at its place; a
+// width or height the list cannot take (below nothing) leaves that side as it
+// was.
+void FitListToWindow(QWidget* list, const QWidget* window, int left, int top, int widthMargin, int heightMargin);

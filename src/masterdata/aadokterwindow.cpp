@@ -1,6 +1,9 @@
-#include "masterdata/aadokterkeys.h"
+#include "masterdata/aadokterwindow.h"
+
+#include "platform/twips.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <cstring>
 
@@ -28,4 +31,12 @@ bool ClaimCommandKey(QEvent* event, const char* letters)
         return false;
     event->accept();
     return true;
+}
+
+void FitListToWindow(QWidget* list, const QWidget* window, int left, int top, int widthMargin, int heightMargin)
+{
+    const int width = PixelsToTwips(window->width()) - widthMargin;
+    const int height = PixelsToTwips(window->height()) - heightMargin;
+    PlaceTwips(list, left, top, width >= 0 ? width : PixelsToTwips(list->width()),
+               height >= 0 ? height : PixelsToTwips(list->height()));
 }
