@@ -60,9 +60,9 @@ void AaDokter::BringForward()
     ShowChild(window);
     window->watchSubWindow();
     // The first showing is an activation too, and so is coming forward from
-    // behind another child window.
+    // behind another child window (or as a window of its own).
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (sub && window->m_lastActiveChild != sub) {
+    if (!sub || window->m_lastActiveChild != sub) {
         window->m_lastActiveChild = sub;
         window->Form_Activate();
     }
