@@ -191,7 +191,8 @@ BENCHMARK(CetakKatalog_Recording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv)
 {
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        PrintFillRatios(reporter, {{"FrmKatalog_All", "Catalogue_BareQuery"}, {"AaDokter_IsiLV1", "Contacts_BareQuery"}});
+        PrintFillRatios(reporter,
+                        {{"FrmKatalog_All", "Catalogue_BareQuery"}, {"AaDokter_IsiLV1", "Contacts_BareQuery"}});
         const double print = reporter.time("CetakKatalog_Recording/");
         if (print >= 0)
             std::printf("\ncatalogue print of %d goods (%d lines) to the recording canvas: %.2f ms\n", SmallListRows,

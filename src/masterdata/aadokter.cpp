@@ -276,26 +276,17 @@ void AaDokter::CmdHapus_Click()
 void AaDokter::HAPUSDELETETERPILIH()
 {
     const WriteOutcome outcome = DeleteContact(DatabaseConnection(), SelectedKode());
-    switch (outcome.result) {
-    case WriteResult::Stored:
-        MsgBox({.text = QStringLiteral("Dokter berhasil dihapus "),
-                .title = QString(),
-                .icon = MsgIcon::Information,
-                .parent = this});
-        break;
-    case WriteResult::NoRow:
-        MsgBox({.text = QStringLiteral("Dokter ini sudah tidak ada di database, tidak ada yang dihapus. "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
-        break;
-    default:
-        MsgBox({.text = QStringLiteral("Dokter tidak terhapus dari database, silakan coba lagi. \n") + outcome.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
-        break;
+    // A contact that was not there any more was not deleted now: no success.
+    QString text = QStringLiteral("Dokter berhasil dihapus ");
+    MsgIcon icon = MsgIcon::Information;
+    if (outcome.result == WriteResult::NoRow) {
+        text = QStringLiteral("Dokter ini sudah tidak ada di database, tidak ada yang dihapus. ");
+        icon = MsgIcon::Exclamation;
+    } else if (!outcome.stored()) {
+        text = QStringLiteral("Dokter tidak terhapus dari database, silakan coba lagi. \n") + outcome.error;
+        icon = MsgIcon::Exclamation;
     }
+    MsgBox({.text = text, .title = QString(), .icon = icon, .parent = this});
     IsiLV1();
 }
 

@@ -46,9 +46,8 @@ WriteOutcome failed(const QSqlQuery& query)
 // whether the code was taken.
 int contactsWithCode(QSqlDatabase database, const QString& kode)
 {
-    QSqlQuery query = run(database,
-                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table(), ContactColumn(ContactKode)),
-                          {kode});
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table(), ContactColumn(ContactKode));
+    QSqlQuery query = run(database, sql, {kode});
     if (!query.isActive() || !query.next())
         return -1;
     return query.value(0).toInt();

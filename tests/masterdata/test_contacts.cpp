@@ -22,12 +22,14 @@ void searchFixture(QSqlDatabase database)
     ContactEntry a12 = ContactsTest::contact(QStringLiteral("A12"), QStringLiteral("Bagus"));
     a12[ContactAlamat] = QString(); // no address stored
     ContactsTest::insertContact(database, a12);
-    ContactsTest::insertContact(database, ContactsTest::contact(QStringLiteral("B07"), QStringLiteral("O'Neil Apotek")));
+    ContactsTest::insertContact(database,
+                                ContactsTest::contact(QStringLiteral("B07"), QStringLiteral("O'Neil Apotek")));
     ContactEntry c01 = ContactsTest::contact(QStringLiteral("C01"), QStringLiteral("DIAN 50% OFF"));
     c01[ContactRekening] = QStringLiteral("REK-998877");
     c01[ContactSaldoHutang] = QStringLiteral("750000");
     ContactsTest::insertContact(database, c01);
-    ContactsTest::insertContact(database, ContactsTest::contact(QStringLiteral("D_1"), QStringLiteral("Path C:\\obat")));
+    ContactsTest::insertContact(database,
+                                ContactsTest::contact(QStringLiteral("D_1"), QStringLiteral("Path C:\\obat")));
 }
 
 void runSearchCases(QSqlDatabase database)
@@ -145,7 +147,9 @@ TEST_F(Contacts, ListShowsEveryContactInCodeOrderAndSearchesOnEnter)
     }
     EXPECT_EQ(codes(list->LV1), QStringList({"A9", "K1", "K2"}));
     // Row numbers, and every cell exactly as stored; the debt balance has no column.
-    const QStringList k1{"2", "K1", "  Yudi  ", "", "0812 K1", "K1@mail", "Bu   Yudi  ", "BCA K1", "baris satu\nbaris dua"};
+    const QStringList k1{"2",       "K1",          "  Yudi  ", "",
+                         "0812 K1", "K1@mail",     "Bu   Yudi  ", "BCA K1",
+                         "baris satu\nbaris dua"};
     for (int column = 0; column < 9; ++column)
         EXPECT_EQ(list->LV1->Cell(1, column), k1[column]) << column;
     EXPECT_EQ(list->LV1->Cell(0, 2), Emoji);
@@ -500,6 +504,15 @@ TEST_F(Contacts, DeleteAsksAndRemovesOnlyTheSelectedContact)
     ASSERT_EQ(box.count(), 2);
     EXPECT_EQ(box.last().text, QStringLiteral("Dokter ini sudah tidak ada di database, tidak ada yang dihapus. "));
     EXPECT_EQ(list->LV1->Count(), 0);
+
+    // A database that went away refuses the delete, and says so.
+    insertContact(contact(QStringLiteral("K3"), QStringLiteral("Wati")));
+    list->IsiLV1();
+    CloseDatabaseConnections();
+    list->HAPUSDELETETERPILIH();
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_TRUE(box.last().text.startsWith(QStringLiteral("Dokter tidak terhapus dari database")))
+        << box.last().text.toStdString();
 }
 
 TEST_F(Contacts, MysqlContactsSearchAndSameCodeFromTwoConnections)
