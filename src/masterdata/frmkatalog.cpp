@@ -24,17 +24,21 @@ namespace {
 
 const QColor DarkBlue(0, 0, 192);
 
-// Draws the name rows of the catalogue in bold.
-class BoldRowsDelegate : public QStyledItemDelegate {
+// Draws the name rows of the catalogue in red bold. The rows know whether
+// they are name rows, so a list of half a million rows keeps no colour per cell.
+class NameRowsDelegate : public QStyledItemDelegate {
 public:
-    BoldRowsDelegate(const FrmKatalog* window, QObject* parent) : QStyledItemDelegate(parent), m_window(window) {}
+    NameRowsDelegate(const FrmKatalog* window, QObject* parent) : QStyledItemDelegate(parent), m_window(window) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (m_window->IsBoldRow(index.row()))
-            option->font.setBold(true);
+        if (!m_window->IsNameRow(index.row()))
+            return;
+        option->font.setBold(true);
+        option->palette.setColor(QPalette::Text, FrmKatalog::NameColour);
+        option->palette.setColor(QPalette::HighlightedText, FrmKatalog::NameColour);
     }
 
 private:
@@ -120,7 +124,7 @@ FrmKatalog::FrmKatalog()
     LV1 = new ListView(this);
     LV1->setFont(WinFont(QStringLiteral("MS Sans Serif"), 18));
     LV1->setStyleSheet(QStringLiteral("QTreeView { color: rgb(0,0,255); background: white; }"));
-    LV1->setItemDelegate(new BoldRowsDelegate(this, LV1));
+    LV1->setItemDelegate(new NameRowsDelegate(this, LV1));
     PlaceTwips(LV1, 120, 1800, 14055, 4815);
     Ket1 = catalogueLabel(QStringLiteral("Ketikkan kata kunci data barang yang Anda cari lalu tekan ENTER atau klik "
                                          "tombol Search atau bisa juga langsung Scan pada barcode barang."),
@@ -175,8 +179,8 @@ void FrmKatalog::fill(QSqlQuery& query)
 {
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
-    m_boldRows.clear();
-    m_boldRows.reserve(size_t(m_lastCount));
+    m_nameRows.clear();
+    m_nameRows.reserve(size_t(m_lastCount));
     PriceRowTexts prices;
     const CatalogueColumns columns = CatalogueColumns::Of(query);
     int number = 0;
@@ -193,13 +197,7 @@ void FrmKatalog::fill(QSqlQuery& query)
             if (!text.isNull())
                 LV1->SetCell(row, 2, text);
         }
-        m_boldRows.insert(m_boldRows.end(), {0, 1, 0, 0, 0});
-    }
-    // The name rows are coloured once every row is in: the list then makes
-    // room for the colours once instead of with every row added.
-    for (int row = 1; row < LV1->Count(); row += 5) {
-        LV1->SetCellColour(row, 1, NameColour);
-        LV1->SetCellColour(row, 2, NameColour);
+        m_nameRows.insert(m_nameRows.end(), {0, 1, 0, 0, 0});
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
@@ -215,9 +213,9 @@ void FrmKatalog::LakukanPencarian()
     fill(query);
 }
 
-bool FrmKatalog::IsBoldRow(int row) const
+bool FrmKatalog::IsNameRow(int row) const
 {
-    return row >= 0 && size_t(row) < m_boldRows.size() && m_boldRows[size_t(row)];
+    return row >= 0 && size_t(row) < m_nameRows.size() && m_nameRows[size_t(row)];
 }
 
 QStringList FrmKatalog::RowTexts() const

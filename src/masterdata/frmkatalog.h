@@ -55,8 +55,8 @@ public:
     void CmdCetak_Click();
     void TxtFullScreen_Click();
 
-    // Whether the row is a name row, shown in bold.
-    bool IsBoldRow(int row) const;
+    // Whether the row is a name row, shown in red bold.
+    bool IsNameRow(int row) const;
     // The visible text of every row, in list order.
     QStringList RowTexts() const;
 
@@ -74,6 +74,6 @@ private:
     void setCloseColour(const QColor& colour);
 
     RowNumbers m_numbers;
-    std::vector<char> m_boldRows;
+    std::vector<char> m_nameRows;
     int m_lastCount = 0;
 };

@@ -48,6 +48,17 @@ void runCatalogueSearches(QSqlDatabase database)
     });
 }
 
+// Whether a pixel of the colour stands within the rectangle of the picture.
+bool hasPixel(const QImage& picture, const QRect& area, const QColor& colour)
+{
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
 class Catalogue : public ContactsTest {
 protected:
     void SetUp() override
@@ -158,10 +169,7 @@ TEST_F(Catalogue, EveryGoodsRecordIsAFiveRowBlockWithTheNameInRedBold)
         EXPECT_EQ(window->LV1->Cell(row, 0), QString::number(block + 1));
         EXPECT_EQ(window->LV1->Cell(row, 1), codes[block]);
         const bool nameRow = row % 5 == 1; // rows 2, 7 and 12 counted from 1
-        EXPECT_EQ(window->IsBoldRow(row), nameRow);
-        const QColor expected = nameRow ? FrmKatalog::NameColour : QColor();
-        EXPECT_EQ(window->LV1->CellColour(row, 1), expected);
-        EXPECT_EQ(window->LV1->CellColour(row, 2), expected);
+        EXPECT_EQ(window->IsNameRow(row), nameRow);
     }
     const int a12 = int(codes.indexOf(QStringLiteral("A12"))) * 5;
     const int sabun = int(codes.indexOf(QStringLiteral("899100"))) * 5;
@@ -176,6 +184,18 @@ TEST_F(Catalogue, EveryGoodsRecordIsAFiveRowBlockWithTheNameInRedBold)
     // After the search the box is empty and keeps the focus for the next scan.
     EXPECT_TRUE(window->TxtCari->text().isEmpty());
     EXPECT_EQ(window->focusWidget(), window->TxtCari);
+
+    // As drawn: the name in red, the other rows in the list's blue.
+    window->LV1->clearSelection();
+    const QImage drawn = window->LV1->viewport()->grab().toImage();
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = window->LV1->visualRect(window->LV1->model()->index(row, 2));
+        if (row == 3)
+            continue; // the spacer has no text
+        EXPECT_EQ(hasPixel(drawn, cell, FrmKatalog::NameColour), row == 1);
+        EXPECT_EQ(hasPixel(drawn, cell, QColor(0, 0, 255)), row != 1);
+    }
 
     // Blanks alone search nothing, by Enter or by "Search".
     search(window, QStringLiteral("   "));
