@@ -3,6 +3,8 @@
 #include "foundation/approutes.h"
 #include "foundation/controlpanel.h"
 #include "foundation/globals.h"
+#include "masterdata/aadokter.h"
+#include "masterdata/frmkatalog.h"
 #include "platform/usersettings.h"
 #include "reports/ccpembelian.h"
 #include "reports/ccpenjualan.h"
@@ -34,7 +36,7 @@ const Command Commands[] = {
     // goods list: AaBarang brought forward
     {"barang", nullptr},
     // contacts list: AaDokter brought forward
-    {"dokter", nullptr},
+    {"dokter", [] { AaDokter::BringForward(); }},
     // the purchase list comes forward, the purchase entry over the disabled main window
     {"pembelian", [] {
          CcPembelian::BringForward();
@@ -51,7 +53,7 @@ const Command Commands[] = {
     {"vas", [] { CcVAS::BringForward(); }},
     // price catalogue FrmKatalog, a top-level window of its own (no owner),
     // the main window staying usable
-    {"katalog", nullptr},
+    {"katalog", [] { FrmKatalog::ShowWindow(); }},
     // profit-and-loss report: EeLaporanLabaRugi brought forward
     {"laporanlabarugi", [] { EeLaporanLabaRugi::BringForward(); }},
     // unsold-units report: EeLaporanBarangBelumLaku brought forward
