@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, DispatchComparesKeysExactly)
                                           "pengaturan", "about"}));
     // The keys whose window is not in the program yet, and only they, do
     // nothing: no window, the main window as it was.
-    const QStringList notYetBuilt{"barang", "dokter", "katalog"};
+    const QStringList notYetBuilt{"barang"};
     QStringList withoutAction;
     for (const QString& key : CommandKeys())
         if (!CommandHasAction(key))
