@@ -1,6 +1,7 @@
 #include "foundation/sqldialect.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 
 SqlDialect SqlDialect::forDatabase(const QSqlDatabase& database)
 {
@@ -97,6 +98,27 @@ QVariantList SqlDialect::DayRangeValues(const QDate& from, const QDate& to)
     // Plain day texts compare right against both stored forms: the text
     // "yyyy-MM-dd HH:mm:ss" and a DATETIME.
     return {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)};
+}
+
+QString SqlDialect::lockingRead() const
+{
+    return isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+bool SqlDialect::beginWriteTransaction(QSqlDatabase& database) const
+{
+    if (isMySql())
+        return database.transaction();
+    QSqlQuery begin(database);
+    return begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+QString SqlDialect::deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const
+{
+    if (isMySql())
+        return QStringLiteral("DELETE FROM %1 WHERE %2 LIMIT 1").arg(quotedTable, condition);
+    return QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
+        .arg(quotedTable, condition);
 }
 
 QDateTime ReadDateTime(const QVariant& value)

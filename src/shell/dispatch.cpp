@@ -3,6 +3,7 @@
 #include "foundation/approutes.h"
 #include "foundation/controlpanel.h"
 #include "foundation/globals.h"
+#include "masterdata/aabarang.h"
 #include "platform/usersettings.h"
 #include "reports/ccpembelian.h"
 #include "reports/ccpenjualan.h"
@@ -30,7 +31,7 @@ struct Command {
 // with ShowOwnedOverDisabledMain.
 const Command Commands[] = {
     // goods list: AaBarang brought forward
-    {"barang", nullptr},
+    {"barang", [] { AaBarang::BringForward(); }},
     // contacts list: AaDokter brought forward
     {"dokter", nullptr},
     // the purchase list comes forward, the purchase entry over the disabled main window
