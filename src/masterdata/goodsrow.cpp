@@ -33,22 +33,29 @@ const QStringList& entryColumns()
     return columns;
 }
 
+// An empty box is the empty text, never a null: a null text would match no
+// filter, not even the emptied one.
+QVariant textValue(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 void bindEntry(QSqlQuery& query, const SqlDialect& dialect, const GoodsEntry& entry)
 {
-    query.addBindValue(entry.kode);
-    query.addBindValue(entry.nama);
-    query.addBindValue(entry.kategori);
-    query.addBindValue(entry.satuan);
+    query.addBindValue(textValue(entry.kode));
+    query.addBindValue(textValue(entry.nama));
+    query.addBindValue(textValue(entry.kategori));
+    query.addBindValue(textValue(entry.satuan));
     query.addBindValue(entry.hargaBeli);
     query.addBindValue(entry.hargaJual);
     query.addBindValue(entry.jumlah);
-    query.addBindValue(entry.suplierKode);
-    query.addBindValue(entry.suplierNama);
+    query.addBindValue(textValue(entry.suplierKode));
+    query.addBindValue(textValue(entry.suplierNama));
     query.addBindValue(entry.stokMin);
     query.addBindValue(dialect.dateValue(entry.expired.isValid() ? entry.expired : NoExpiryDate));
-    query.addBindValue(entry.lokasi);
+    query.addBindValue(textValue(entry.lokasi));
     query.addBindValue(entry.diskonPersen);
-    query.addBindValue(entry.barangJasa);
+    query.addBindValue(textValue(entry.barangJasa));
 }
 
 WriteOutcome failed(const QSqlQuery& query)
@@ -293,7 +300,7 @@ ListStatement GoodsListStatement(const SqlDialect& dialect, const GoodsFilters& 
     for (const auto& box : boxes)
         if (FilterApplies(box.text)) {
             statement.sql += QStringLiteral(" AND %1 = ?").arg(name(box.column));
-            statement.values << box.text;
+            statement.values << textValue(box.text);
         }
     statement.sql += QStringLiteral(" ORDER BY %1").arg(name(Col::Kode));
     Q_UNUSED(dialect);
@@ -524,7 +531,7 @@ WriteOutcome AddPickEntry(QSqlDatabase database, const PickList& list, const QSt
     QSqlQuery query(database);
     if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(name(list.table), name(list.column))))
         return failed(query);
-    query.addBindValue(text);
+    query.addBindValue(textValue(text));
     WriteOutcome outcome;
     change(query, outcome);
     return outcome;
@@ -536,7 +543,7 @@ WriteOutcome DeletePickEntry(QSqlDatabase database, const PickList& list, const 
     QSqlQuery query(database);
     if (!query.prepare(dialect.deleteFirstRowStatement(name(list.table), name(list.column) + QStringLiteral(" = ?"))))
         return failed(query);
-    query.addBindValue(text);
+    query.addBindValue(textValue(text));
     WriteOutcome outcome;
     if (change(query, outcome) == 0)
         outcome.result = WriteResult::NoRow;
