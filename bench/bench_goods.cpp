@@ -201,7 +201,7 @@ void Workbook_BareLoop(benchmark::State& state)
         RunListStatement(query, DatabaseConnection(), statement);
         const int columns = query.record().count();
         while (query.next()) {
-            std::vector<Cell> row(size_t(columns));
+            std::vector<Cell> row(static_cast<size_t>(columns));
             for (int i = 0; i < columns; ++i) {
                 const QVariant value = query.value(i);
                 Cell& cell = row[size_t(i)];

@@ -8,6 +8,7 @@
 #include "foundation/rights.h"
 #include "foundation/sqldialect.h"
 #include "masterdata/aabarangkeys.h"
+#include "masterdata/aabarangtell.h"
 #include "masterdata/aabaranghapus.h"
 #include "masterdata/aabaranginput.h"
 #include "masterdata/goodsexport.h"
@@ -410,22 +411,15 @@ void AaBarang::HAPUSDELETETERPILIH()
     const WriteOutcome outcome = DeleteGoods(DatabaseConnection(), SelectedKode());
     switch (outcome.result) {
     case WriteResult::Stored:
-        MsgBox({.text = QStringLiteral("Barang berhasil dihapus "),
-                .title = QString(),
-                .icon = MsgIcon::Information,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Barang berhasil dihapus "), MsgIcon::Information);
         break;
     case WriteResult::NoRow:
-        MsgBox({.text = QStringLiteral("Barang ini sudah tidak ada di database, tidak ada yang dihapus. "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Barang ini sudah tidak ada di database, tidak ada yang dihapus. "),
+                     MsgIcon::Exclamation);
         break;
     default:
-        MsgBox({.text = QStringLiteral("Barang tidak dapat dihapus dari database. \n") + outcome.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Barang tidak dapat dihapus dari database. \n") + outcome.error,
+                     MsgIcon::Exclamation);
     }
     IsiLV1();
 }
@@ -437,7 +431,7 @@ void AaBarang::CmdEksportFilter_Click()
     QApplication::restoreOverrideCursor();
     const QString failure = ExportFailureMessage(outcome);
     if (!failure.isEmpty())
-        MsgBox({.text = failure, .title = QString(), .icon = MsgIcon::Exclamation, .parent = this});
+        TellOperator(this, failure, MsgIcon::Exclamation);
 }
 
 void AaBarang::resizeEvent(QResizeEvent* event)

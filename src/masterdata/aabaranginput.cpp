@@ -7,6 +7,7 @@
 #include "masterdata/aabarang.h"
 #include "masterdata/aabarangkategori.h"
 #include "masterdata/aabarangkeys.h"
+#include "masterdata/aabarangtell.h"
 #include "masterdata/aabarangsatuan.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
@@ -360,11 +361,8 @@ void AaBarangInput::CmdKodeAuto_Click()
     ConnectDatabase();
     const AutoCode code = NextAutoCode(DatabaseConnection());
     if (code.code.isEmpty()) {
-        MsgBox({.text = QStringLiteral("Kode otomatis tidak dapat dibuat, database tidak dapat dipakai. \n")
-                        + code.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Kode otomatis tidak dapat dibuat, database tidak dapat dipakai. \n") + code.error,
+                     MsgIcon::Exclamation);
         return;
     }
     TxtKode->setText(code.code);
@@ -388,23 +386,15 @@ bool AaBarangInput::save(bool asNew)
         RefuseEntry(this, QStringLiteral("Barang dengan kode / barcode yang sama sudah ada dalam daftar   "), TxtKode);
         return false;
     case WriteResult::NoRow:
-        MsgBox({.text = QStringLiteral("Data barang tidak tersimpan: barang ini sudah tidak ada di database. "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Data barang tidak tersimpan: barang ini sudah tidak ada di database. "),
+                     MsgIcon::Exclamation);
         return false;
     case WriteResult::Failed:
-        MsgBox({.text = QStringLiteral("Data barang tidak tersimpan ke database, silakan coba lagi. \n")
-                        + outcome.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, QStringLiteral("Data barang tidak tersimpan ke database, silakan coba lagi. \n") + outcome.error,
+                     MsgIcon::Exclamation);
         return false;
     }
-    MsgBox({.text = QStringLiteral("Data barang berhasil disimpan  "),
-            .title = QString(),
-            .icon = MsgIcon::Information,
-            .parent = this});
+    TellOperator(this, QStringLiteral("Data barang berhasil disimpan  "), MsgIcon::Information);
     if (AaBarang* list = AaBarang::Peek())
         list->IsiLV1();
     close();

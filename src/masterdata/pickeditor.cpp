@@ -1,5 +1,7 @@
 #include "masterdata/pickeditor.h"
 
+#include "masterdata/aabarangtell.h"
+
 #include "foundation/connection.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
@@ -78,11 +80,8 @@ void PickListEditor::CmdTambah1_Click()
         return RefuseEntry(this, TooLongMessage(m_design.what, TextColumnLength), EntryBox);
     const WriteOutcome outcome = AddPickEntry(DatabaseConnection(), m_design.list, text);
     if (!outcome.stored()) {
-        MsgBox({.text = m_design.what + QStringLiteral(" tidak tersimpan ke database, silakan coba lagi. \n")
-                        + outcome.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, m_design.what + QStringLiteral(" tidak tersimpan ke database, silakan coba lagi. \n") + outcome.error,
+                     MsgIcon::Exclamation);
         return;
     }
     IsiLV1();
@@ -105,17 +104,13 @@ void PickListEditor::CmdHapus1_Click()
         return;
     const WriteOutcome outcome = DeletePickEntry(DatabaseConnection(), m_design.list, text);
     if (outcome.stored())
-        MsgBox({.text = m_design.deletedMessage, .title = QString(), .icon = MsgIcon::Information, .parent = this});
+        TellOperator(this, m_design.deletedMessage, MsgIcon::Information);
     else if (outcome.result == WriteResult::NoRow)
-        MsgBox({.text = m_design.what + QStringLiteral(" ini sudah tidak ada di database, tidak ada yang dihapus. "),
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, m_design.what + QStringLiteral(" ini sudah tidak ada di database, tidak ada yang dihapus. "),
+                     MsgIcon::Exclamation);
     else
-        MsgBox({.text = m_design.what + QStringLiteral(" tidak dapat dihapus dari database. \n") + outcome.error,
-                .title = QString(),
-                .icon = MsgIcon::Exclamation,
-                .parent = this});
+        TellOperator(this, m_design.what + QStringLiteral(" tidak dapat dihapus dari database. \n") + outcome.error,
+                     MsgIcon::Exclamation);
     IsiLV1();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-// What the goods tests share: the program's tables on either road (an SQLite
-// file in a temporary program folder, or a database of the test's own on the
-// test server), a second connection standing for another terminal, goods and
-// other rows put in with bound values, a stand-in main window, scripted
-// message boxes, a fixed clock and an opener that records instead of
-// starting the spreadsheet program.
+// What the goods tests share, on top of the entry tests' databases (either
+// road, a second connection standing for another terminal): goods and other
+// rows put in with bound values, scripted message boxes, and an opener that
+// records instead of starting the spreadsheet program.
 
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
@@ -23,9 +21,9 @@
 #include "platform/listview.h"
 #include "platform/twips.h"
 #include "transactions/entrychecks.h"
-#include "reports/listfixture.h"
 #include "support/databases.h"
 #include "support/scripted.h"
+#include "transactions/entryfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +40,6 @@
 #include <QVariantMap>
 #include <memory>
 
-inline QString Tx(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
 // Records the files the export would open; answers as told.
 class RecordingOpener : public DesktopOpener {
 public:
@@ -59,16 +52,13 @@ public:
     bool answer = true;
 };
 
-class GoodsTest : public ::testing::Test {
+class GoodsTest : public EntryTest {
 protected:
     void SetUp() override
     {
-        ResetGlobals();
-        m_main = std::make_unique<TestMainWindow>();
-        Shell().SetMainWindowEnabled = [this](bool enabled) { mainEnabled = enabled; };
-        Shell().MainWindowEnabled = [this] { return mainEnabled; };
-        Shell().ShowOwned = [](QWidget* window) { window->show(); };
-        setClockForTesting([this] { return now; });
+        EntryTest::SetUp();
+        now = QDateTime(QDate(2024, 1, 15), QTime(9, 30));
+        mainEnabled = true;
         setDesktopOpener(&opener);
     }
 
@@ -76,17 +66,7 @@ protected:
     {
         CloseGoodsWindows();
         setDesktopOpener(nullptr);
-        setClockForTesting({});
-        if (QSqlDatabase::contains(OtherConnection)) {
-            QSqlDatabase::database(OtherConnection, false).close();
-            QSqlDatabase::removeDatabase(OtherConnection);
-        }
-        if (!m_serverDatabase.isEmpty())
-            if (const std::optional<TestServer> server = TestServer::fromEnvironment())
-                DropServerDatabase(*server, m_serverDatabase);
-        m_folder.reset();
-        ResetGlobals();
-        m_main.reset();
+        EntryTest::TearDown();
     }
 
     static void CloseGoodsWindows()
@@ -97,45 +77,6 @@ protected:
         AaBarangHapus::Unload();
         AaBarang::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void openSqlite()
-    {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_path = m_folder->makeEmptyDatabase();
-        ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-        ASSERT_TRUE(CreateTables(DatabaseConnection(), false));
-    }
-
-    void openMysql(const TestServer& server, const QString& name)
-    {
-        m_serverDatabase = name;
-        DropServerDatabase(server, name);
-        server.useAsRoot(name);
-        ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
-        ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
-        ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-        ASSERT_TRUE(CreateTables(DatabaseConnection(), false));
-        m_server = server;
-    }
-
-    QSqlDatabase db() const { return DatabaseConnection(); }
-    QString databasePath() const { return m_path; }
-    const std::optional<TestServer>& server() const { return m_server; }
-    QString serverDatabase() const { return m_serverDatabase; }
-
-    // Another terminal: a connection of its own to the same database.
-    QSqlDatabase other()
-    {
-        if (QSqlDatabase::contains(OtherConnection))
-            return QSqlDatabase::database(OtherConnection);
-        if (m_server)
-            return m_server->rootConnection(OtherConnection, m_serverDatabase);
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), OtherConnection);
-        database.setDatabaseName(m_path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        database.open();
-        return database;
     }
 
     // A row of a table: column name to value; QDate values go in as the road
@@ -207,17 +148,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static inline const QString OtherConnection = QStringLiteral("t_goods_other");
-
-    QDateTime now = QDateTime(QDate(2024, 1, 15), QTime(9, 30));
-    bool mainEnabled = true;
     ScriptedMessageBox boxes;
     RecordingOpener opener;
-
-private:
-    std::unique_ptr<TestMainWindow> m_main;
-    std::unique_ptr<TempProgramFolder> m_folder;
-    QString m_path;
-    QString m_serverDatabase;
-    std::optional<TestServer> m_server;
 };

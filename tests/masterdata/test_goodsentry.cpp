@@ -56,9 +56,10 @@ protected:
     std::vector<QString> codesFromTwoTerminals(int each)
     {
         std::vector<QString> codes[2];
-        const std::optional<TestServer> testServer = server();
-        const QString path = databasePath();
-        const QString database = serverDatabase();
+        const std::optional<TestServer> testServer =
+            IsMySqlRoad() ? TestServer::fromEnvironment() : std::optional<TestServer>();
+        const QString path = Globals::AccessDatabasePath;
+        const QString database = Globals::MySqlDatabaseName;
         auto terminal = [&](int which) {
             const QString name = QUuid::createUuid().toString();
             {
