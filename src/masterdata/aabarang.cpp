@@ -60,8 +60,11 @@ QComboBox* filterBox(QWidget* parent)
     return box;
 }
 
-// The texts of one fill: the same number or expiry is made into text once.
-class CellTexts {
+} // namespace
+
+// The texts of the list's cells: the same number or expiry is made into text
+// once, for every fill; the names and places of one fill are kept once.
+class AaBarangCellTexts {
 public:
     QString whole(const std::optional<double>& value)
     {
@@ -78,9 +81,9 @@ public:
             return *found;
         return *m_expired.insert(key, ExpiredText(stored));
     }
-    QString text(const QVariant& stored)
+    QString text(TextPool& pool, const QVariant& stored)
     {
-        return stored.isNull() ? QString() : m_pool.shared(TrimBlanks(stored.toString()));
+        return stored.isNull() ? QString() : pool.shared(TrimBlanks(stored.toString()));
     }
 
 private:
@@ -95,8 +98,9 @@ private:
     QHash<double, QString> m_whole;
     QHash<double, QString> m_plain;
     QHash<QString, QString> m_expired;
-    TextPool m_pool;
 };
+
+namespace {
 
 QVariant valueAt(const QSqlQuery& query, int field)
 {
@@ -118,7 +122,7 @@ void AaBarang::BringForward()
 }
 
 AaBarang::AaBarang()
-    : Form(nullptr)
+    : Form(nullptr), m_texts(std::make_unique<AaBarangCellTexts>())
 {
     setWindowTitle(QStringLiteral("BARANG"));
 
@@ -270,7 +274,8 @@ void AaBarang::fill(const ListStatement& statement)
     LV1->Reserve(m_lastCount);
     if (ran) {
         const GoodsFields f = GoodsFields::Of(query.record());
-        CellTexts texts;
+        AaBarangCellTexts& texts = *m_texts;
+        TextPool pool;
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddRow(m_numbers.text(++number));
@@ -283,7 +288,7 @@ void AaBarang::fill(const ListStatement& statement)
             } textCells[] = {{2, f.nama}, {3, f.kategori}, {4, f.satuan}, {8, f.suplierKode}, {9, f.suplierNama},
                              {12, f.lokasi}};
             for (const auto& cell : textCells)
-                LV1->SetCell(row, cell.column, texts.text(valueAt(query, cell.field)));
+                LV1->SetCell(row, cell.column, texts.text(pool, valueAt(query, cell.field)));
             LV1->SetCell(row, 5, texts.whole(StoredNumber(valueAt(query, f.hargaBeli))));
             LV1->SetCell(row, 6, texts.whole(StoredNumber(valueAt(query, f.hargaJual))));
             LV1->SetCell(row, 7, texts.whole(StoredNumber(valueAt(query, f.jumlah))));
@@ -451,6 +456,8 @@ void AaBarang::resizeEvent(QResizeEvent* event)
     CmdKeluar->move(Twips(w - 1600), Twips(h - 1000));
     TxtCari->move(Twips((w - PixelsToTwips(TxtCari->width())) / 2), Twips(h - 1000));
 }
+
+AaBarang::~AaBarang() = default;
 
 void AaBarang::closeEvent(QCloseEvent* event)
 {

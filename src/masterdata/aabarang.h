@@ -5,12 +5,15 @@
 #include "platform/singleinstance.h"
 #include "transactions/rownumbers.h"
 
+#include <memory>
+
 class ListView;
 class PushButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class WindowKeys;
+class AaBarangCellTexts;
 
 // The goods list "BARANG": the goods and services of the shop, narrowed by
 // category, supplier and unit, searchable by text, with the add, edit and
@@ -24,6 +27,7 @@ public:
     // Loads the window when needed, makes it the active child window of the
     // main window, and refills it.
     static void BringForward();
+    ~AaBarang() override;
 
     QLabel* Label7;
     QLabel* Label6;
@@ -79,6 +83,7 @@ private:
     void watchActivation();
 
     WindowKeys* m_keys = nullptr;
+    std::unique_ptr<AaBarangCellTexts> m_texts;
     RowNumbers m_numbers;
     int m_lastCount = 0;
     int m_activations = 0;

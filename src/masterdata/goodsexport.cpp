@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -66,7 +67,11 @@ public:
     void number(lxw_row_t row, lxw_col_t column, double value)
     {
         check(worksheet_write_number(m_sheet, row, column, value, nullptr));
-        widen(column, NumberText(value).size());
+        // Prices repeat from row to row: each is measured once.
+        auto found = m_numberWidths.constFind(value);
+        if (found == m_numberWidths.constEnd())
+            found = m_numberWidths.insert(value, NumberText(value).size());
+        widen(column, *found);
     }
 
     void text(lxw_row_t row, lxw_col_t column, const QString& value)
@@ -80,15 +85,20 @@ public:
 
     void date(lxw_row_t row, lxw_col_t column, const QVariant& stored)
     {
-        const QDateTime moment = ReadDateTime(stored);
-        // The sheet's calendar runs from 1900 to 9999; any other value is
-        // kept as the text it is stored as.
-        if (!moment.isValid() || moment.date().year() < 1900 || moment.date().year() > 9999)
+        // The embedded road keeps dates as text; each text is read once.
+        std::optional<lxw_datetime> value;
+        if (stored.typeId() == QMetaType::QString) {
+            const QString key = stored.toString();
+            auto found = m_dates.constFind(key);
+            if (found == m_dates.constEnd())
+                found = m_dates.insert(key, sheetDate(stored));
+            value = *found;
+        } else {
+            value = sheetDate(stored);
+        }
+        if (!value)
             return text(row, column, stored.toString());
-        const QDate day = moment.date();
-        const QTime time = moment.time();
-        lxw_datetime value{day.year(), day.month(), day.day(), time.hour(), time.minute(), double(time.second())};
-        check(worksheet_write_datetime(m_sheet, row, column, &value, m_dateFormat));
+        check(worksheet_write_datetime(m_sheet, row, column, &*value, m_dateFormat));
         widen(column, 11); // "dd-MMM-yyyy"
     }
 
@@ -114,8 +124,22 @@ private:
             m_widths[column] = std::max(m_widths[column], width);
     }
 
+    // The sheet's calendar runs from 1900 to 9999; any other value is kept
+    // as the text it is stored as.
+    static std::optional<lxw_datetime> sheetDate(const QVariant& stored)
+    {
+        const QDateTime moment = ReadDateTime(stored);
+        if (!moment.isValid() || moment.date().year() < 1900 || moment.date().year() > 9999)
+            return std::nullopt;
+        const QDate day = moment.date();
+        const QTime time = moment.time();
+        return lxw_datetime{day.year(), day.month(), day.day(), time.hour(), time.minute(), double(time.second())};
+    }
+
     lxw_worksheet* m_sheet;
     lxw_format* m_dateFormat = nullptr;
+    QHash<double, qsizetype> m_numberWidths;
+    QHash<QString, std::optional<lxw_datetime>> m_dates;
     std::vector<qsizetype> m_widths;
     lxw_error m_error = LXW_NO_ERROR;
 };

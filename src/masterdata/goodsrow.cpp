@@ -121,7 +121,13 @@ QString ExpiredText(const QVariant& stored)
 {
     if (stored.isNull())
         return NoExpiryText;
-    const QDate day = ReadDateTime(stored).date();
+    // The embedded road stores "yyyy-MM-dd HH:mm:ss": its day is read
+    // without the time zone, which a full date-time reading would look up.
+    QDate day;
+    if (stored.typeId() == QMetaType::QString)
+        day = QDate::fromString(stored.toString().left(10), Qt::ISODate);
+    if (!day.isValid())
+        day = ReadDateTime(stored).date();
     return IsNoExpiry(day) ? NoExpiryText : ListDateText(day);
 }
 
