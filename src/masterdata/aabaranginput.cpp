@@ -214,6 +214,10 @@ AaBarangInput::AaBarangInput()
                                    {Qt::Key_S, visible(CmdSimpan), [this] { CmdSimpan_Click(); }},
                                    {Qt::Key_S, visible(CmdSimpanEdit), [this] { CmdSimpanEdit_Click(); }}});
 
+    // Amounts stand to the right, as in every entry of the shop.
+    for (QLineEdit* amount : {TxtHargaBeli, TxtHargaJual, TxtJumlah, TxtStokMin, TxtDiskonPersen})
+        amount->setAlignment(Qt::AlignRight);
+
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtKategori);
     setTabOrder(TxtKategori, TxtSatuan);
