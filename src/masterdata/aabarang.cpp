@@ -81,9 +81,16 @@ public:
             return *found;
         return *m_expired.insert(key, ExpiredText(stored));
     }
-    QString text(TextPool& pool, const QVariant& stored)
+    // A text cell; the texts that repeat from row to row (categories,
+    // units, suppliers, places) are kept once per fill, a name as it comes.
+    static QString text(const QVariant& stored, TextPool* pool)
     {
-        return stored.isNull() ? QString() : pool.shared(TrimBlanks(stored.toString()));
+        if (stored.isNull())
+            return QString();
+        QString text = stored.toString();
+        if (!text.isEmpty() && (text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' ')))
+            text = TrimBlanks(text);
+        return pool ? pool->shared(text) : text;
     }
 
 private:
@@ -279,16 +286,15 @@ void AaBarang::fill(const ListStatement& statement)
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddRow(m_numbers.text(++number));
-            const QVariant kode = valueAt(query, f.kode);
-            if (!kode.isNull())
-                LV1->SetCell(row, 1, TrimBlanks(kode.toString()));
+            LV1->SetCell(row, 1, texts.text(valueAt(query, f.kode), nullptr));
             const struct {
                 int column;
                 int field;
-            } textCells[] = {{2, f.nama}, {3, f.kategori}, {4, f.satuan}, {8, f.suplierKode}, {9, f.suplierNama},
-                             {12, f.lokasi}};
+                TextPool* pool;
+            } textCells[] = {{2, f.nama, nullptr},        {3, f.kategori, &pool},    {4, f.satuan, &pool},
+                             {8, f.suplierKode, &pool}, {9, f.suplierNama, &pool}, {12, f.lokasi, &pool}};
             for (const auto& cell : textCells)
-                LV1->SetCell(row, cell.column, texts.text(pool, valueAt(query, cell.field)));
+                LV1->SetCell(row, cell.column, texts.text(valueAt(query, cell.field), cell.pool));
             LV1->SetCell(row, 5, texts.whole(StoredNumber(valueAt(query, f.hargaBeli))));
             LV1->SetCell(row, 6, texts.whole(StoredNumber(valueAt(query, f.hargaJual))));
             LV1->SetCell(row, 7, texts.whole(StoredNumber(valueAt(query, f.jumlah))));

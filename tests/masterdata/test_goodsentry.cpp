@@ -342,6 +342,13 @@ TEST_F(GoodsEntryTest, TheUnitEditorTellsAFailedAddOrDeleteAndDoesNothingWithout
     editor->CmdTambah1->click();
     EXPECT_EQ(boxes.texts(), QStringList({"Masukkan satuan "}));
     boxes.clear();
+    type(editor->TxtSatuan1, QString(300, QLatin1Char('s')));
+    editor->CmdTambah1->click();
+    EXPECT_EQ(boxes.texts(), QStringList({TooLongMessage(QStringLiteral("Satuan"), 250)}));
+    EXPECT_EQ(count(Tbl::Satuan), 0);
+    boxes.clear();
+    type(editor->TxtSatuan1, QString());
+    editor->TxtSatuan1->clear();
     // Nothing to delete in an empty list: no question.
     editor->CmdHapus1->click();
     EXPECT_EQ(boxes.count(), 0);
