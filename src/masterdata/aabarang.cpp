@@ -87,8 +87,12 @@ public:
     {
         if (stored.isNull())
             return QString();
-        QString text = stored.toString();
-        if (!text.isEmpty() && (text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' ')))
+        // A text read as it is held: the general conversion costs more
+        // than the whole rest of a cell.
+        QString text = stored.typeId() == QMetaType::QString ? *static_cast<const QString*>(stored.constData())
+                                                              : stored.toString();
+        // Read-only access: a write access would copy the text first.
+        if (!text.isEmpty() && (text.at(0) == QLatin1Char(' ') || text.at(text.size() - 1) == QLatin1Char(' ')))
             text = TrimBlanks(text);
         return pool ? pool->shared(text) : text;
     }

@@ -137,12 +137,15 @@ std::optional<double> StoredNumber(const QVariant& stored)
         return std::nullopt;
     switch (stored.typeId()) {
     case QMetaType::Double:
+        return *static_cast<const double*>(stored.constData());
     case QMetaType::Float:
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
         return stored.toDouble();
+    case QMetaType::QString:
+        return LeadingNumber(*static_cast<const QString*>(stored.constData()));
     default:
         return LeadingNumber(stored.toString());
     }
