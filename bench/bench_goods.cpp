@@ -116,6 +116,9 @@ AaBarang* OpenList(int rows)
     UseGoods(rows);
     AaBarang* window = AaBarang::Instance();
     window->show();
+    // The list as its activation leaves it: refills then run in the memory
+    // the first fill took.
+    window->IsiLV1();
     return window;
 }
 
