@@ -23,6 +23,9 @@ inline constexpr char Alamat[] = "Alamat";
 inline constexpr char Telepon[] = "Telepon";
 inline constexpr char Password[] = "Password";
 inline constexpr char Barang[] = "Barang";
+inline constexpr char BarangA[] = "BarangA";
+inline constexpr char BarangB[] = "BarangB";
+inline constexpr char BarangC[] = "BarangC";
 inline constexpr char dokter[] = "dokter";
 inline constexpr char pembelian[] = "pembelian";
 inline constexpr char penjualan[] = "penjualan";
@@ -64,6 +67,21 @@ inline constexpr char StatusTerjual[] = "StatusTerjual";
 inline constexpr char StatusKeuntungan[] = "StatusKeuntungan";
 inline constexpr char Laba[] = "Laba";
 inline constexpr char Keterangan[] = "Keterangan";
+
+// MASTERBARANG (also Kode, Nama, HargaBeli, HargaJual above), KodeAuto,
+// Kategori, Satuan
+inline constexpr char Kategori[] = "Kategori";
+inline constexpr char satuan[] = "satuan";
+inline constexpr char Jumlah[] = "Jumlah";
+inline constexpr char SuplierKode[] = "SuplierKode";
+inline constexpr char SuplierNama[] = "SuplierNama";
+inline constexpr char StokMin[] = "StokMin";
+inline constexpr char Expired[] = "Expired";
+inline constexpr char Lokasi[] = "Lokasi";
+inline constexpr char DiskonPersen[] = "DiskonPersen";
+inline constexpr char BarangJasa[] = "BarangJasa";
+inline constexpr char Rak[] = "Rak";
+inline constexpr char Nilai[] = "Nilai";
 
 // Pengaturan
 inline constexpr char Jenis[] = "Jenis";

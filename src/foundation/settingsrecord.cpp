@@ -93,7 +93,7 @@ bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
     // saves at once cannot both add it.
     QSqlQuery exists(database);
     exists.setForwardOnly(true);
-    if (!exists.prepare(dialect.firstRowSelect(jenisColumn, table, jenisCondition(dialect)) + dialect.lockForUpdate()))
+    if (!exists.prepare(dialect.firstRowSelect(jenisColumn, table, jenisCondition(dialect)) + dialect.lockingRead()))
         return rollBack(exists);
     exists.addBindValue(jenis);
     if (!exists.exec())

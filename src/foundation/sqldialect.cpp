@@ -1,6 +1,7 @@
 #include "foundation/sqldialect.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 
 SqlDialect SqlDialect::forDatabase(const QSqlDatabase& database)
 {
@@ -114,9 +115,25 @@ QString SqlDialect::firstRowUpdate(const QString& table, const QString& assignme
         .arg(table, assignments, condition);
 }
 
-QString SqlDialect::lockForUpdate() const
+QString SqlDialect::lockingRead() const
 {
     return isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+bool SqlDialect::beginWriteTransaction(QSqlDatabase& database) const
+{
+    if (isMySql())
+        return database.transaction();
+    QSqlQuery begin(database);
+    return begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+QString SqlDialect::deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const
+{
+    if (isMySql())
+        return QStringLiteral("DELETE FROM %1 WHERE %2 LIMIT 1").arg(quotedTable, condition);
+    return QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
+        .arg(quotedTable, condition);
 }
 
 QDateTime ReadDateTime(const QVariant& value)

@@ -55,9 +55,16 @@ public:
     // the same row, so a record read and written back is one row.
     QString firstRowSelect(const QString& columns, const QString& table, const QString& condition) const;
     QString firstRowUpdate(const QString& table, const QString& assignments, const QString& condition) const;
-    // Appended to a SELECT inside a transaction: the rows read stay locked
-    // until the commit (nothing on SQLite, whose writer locks the file).
-    QString lockForUpdate() const;
+    // Appended to a SELECT inside a write transaction: the rows read stay
+    // locked until the commit, so another terminal waits instead of reading
+    // the same value (the embedded road locks the whole file at the begin).
+    QString lockingRead() const;
+    // Begins a transaction that writes: on the embedded road the file is
+    // reserved at once, so two terminals never both read before writing.
+    bool beginWriteTransaction(QSqlDatabase& database) const;
+    // Deletes the first row (in stored order) of a table without a key that
+    // meets the condition.
+    QString deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const;
 
 private:
     explicit SqlDialect(Engine engine) : m_engine(engine) {}

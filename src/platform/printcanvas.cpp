@@ -274,13 +274,24 @@ PrintOutcome PrintDocument(const QString& documentName, const DocumentWriter& wr
 
 QString PdfFileFor(const QString& folder, const QString& documentName)
 {
+    return DatedFileFor(folder, documentName, QStringLiteral(".pdf"));
+}
+
+QString DatedFileFor(const QString& folder, const QString& documentName, const QString& suffix)
+{
     const QString stem = SafeFileName(documentName) + QLatin1Char(' ')
                        + Now().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     const QDir dir(folder);
-    QString path = dir.filePath(stem + QStringLiteral(".pdf"));
+    QString path = dir.filePath(stem + suffix);
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
+        path = dir.filePath(stem + QStringLiteral(" (%1)").arg(n) + suffix);
     return path;
+}
+
+QString UserDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString ChoosePrinter(const QStringList& installed, const QString& defaultPrinter)
@@ -342,8 +353,7 @@ SystemPrintService::Job SystemPrintService::sendToPrinter(const QString& printer
 
 QString SystemPrintService::documentsFolder() const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return UserDocumentsFolder();
 }
 
 PrintOutcome SystemPrintService::print(const QString& documentName, const DocumentWriter& write)

@@ -210,6 +210,10 @@ PrintOutcome PrintDocument(const QString& documentName, const DocumentWriter& wr
 // The file a PDF fallback writes: "<name> yyyy-MM-dd HHmmss.pdf" in the
 // folder, with " (2)", " (3)"... added when that name is taken.
 QString PdfFileFor(const QString& folder, const QString& documentName);
+// The same for a file of any kind: the suffix (".xlsx") ends the name.
+QString DatedFileFor(const QString& folder, const QString& documentName, const QString& suffix);
+// The user's documents folder (the home folder when the desktop names none).
+QString UserDocumentsFolder();
 
 // Records every document printed while it lives, each on its own canvas.
 class RecordingPrintService : public PrintService {

@@ -3,6 +3,7 @@
 #include "foundation/approutes.h"
 #include "foundation/controlpanel.h"
 #include "foundation/globals.h"
+#include "masterdata/aabarang.h"
 #include "masterdata/aadokter.h"
 #include "masterdata/frmkatalog.h"
 #include "platform/usersettings.h"
@@ -34,7 +35,7 @@ struct Command {
 // with ShowOwnedOverDisabledMain.
 const Command Commands[] = {
     // goods list: AaBarang brought forward
-    {"barang", nullptr},
+    {"barang", [] { AaBarang::BringForward(); }},
     // contacts list: AaDokter brought forward
     {"dokter", [] { AaDokter::BringForward(); }},
     // the purchase list comes forward, the purchase entry over the disabled main window

@@ -186,19 +186,9 @@ TEST_F(MainWindowTest, DispatchComparesKeysExactly)
     EXPECT_EQ(CommandKeys(), (QStringList{"barang", "dokter", "pembelian", "penjualan", "vas", "katalog",
                                           "laporanlabarugi", "laporanbarangbelumlaku", "kalkulator", "password",
                                           "pengaturan", "about"}));
-    // The keys whose window is not in the program yet, and only they, do
-    // nothing: no window, the main window as it was.
-    const QStringList notYetBuilt{"barang"};
-    QStringList withoutAction;
+    // Every key opens its window.
     for (const QString& key : CommandKeys())
-        if (!CommandHasAction(key))
-            withoutAction << key;
-    EXPECT_EQ(withoutAction, notYetBuilt);
-    for (const QString& key : notYetBuilt) {
-        EXPECT_FALSE(DispatchCommand(key)) << key.toStdString();
-        EXPECT_TRUE(main->IsEnabled()) << key.toStdString();
-        EXPECT_EQ(main->MdiArea->subWindowList().size(), 1) << key.toStdString();
-    }
+        EXPECT_TRUE(CommandHasAction(key)) << key.toStdString();
 }
 
 TEST_F(MainWindowTest, OwnedWindowTakesInputWhileTheFrameDoesNot)

@@ -1,0 +1,249 @@
+#include "masterdata/goodsexport.h"
+
+#include "foundation/amount.h"
+#include "foundation/names.h"
+#include "foundation/schema.h"
+#include "foundation/sqldialect.h"
+#include "platform/desktopopener.h"
+#include "platform/printcanvas.h"
+#include "reports/reportrules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Excel holds no longer text in a cell, and no wider column.
+constexpr qsizetype MaxCellText = 32767;
+constexpr double MaxColumnWidth = 255;
+
+// How each column of the result goes into the sheet, from the table's own
+// column kinds; a column the registry does not know goes by its value.
+std::vector<ColumnKind> columnKinds(const QSqlRecord& record)
+{
+    const TableDef* goods = FindTable(QString::fromLatin1(Tbl::MASTERBARANG));
+    std::vector<ColumnKind> kinds(size_t(record.count()), ColumnKind::Text);
+    if (!goods)
+        return kinds;
+    for (int i = 0; i < record.count(); ++i)
+        for (const ColumnDef& column : goods->columns)
+            if (column.name.compare(record.fieldName(i), Qt::CaseInsensitive) == 0)
+                kinds[size_t(i)] = column.kind;
+    return kinds;
+}
+
+bool isNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return true;
+    default: return false;
+    }
+}
+
+// The sheet being written, and the widest text of each of its columns.
+class SheetWriter {
+public:
+    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns)
+        : m_sheet(sheet), m_widths(columns, 0)
+    {
+        m_dateFormat = workbook_add_format(workbook);
+        format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
+    }
+
+    void number(lxw_row_t row, lxw_col_t column, double value)
+    {
+        check(worksheet_write_number(m_sheet, row, column, value, nullptr));
+        // Prices repeat from row to row: each is measured once.
+        auto found = m_numberWidths.constFind(value);
+        if (found == m_numberWidths.constEnd())
+            found = m_numberWidths.insert(value, NumberText(value).size());
+        widen(column, *found);
+    }
+
+    void text(lxw_row_t row, lxw_col_t column, const QString& value)
+    {
+        if (value.isEmpty())
+            return;
+        const QByteArray utf8 = value.left(MaxCellText).toUtf8();
+        check(worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
+        widen(column, std::min(value.size(), MaxCellText));
+    }
+
+    void date(lxw_row_t row, lxw_col_t column, const QVariant& stored)
+    {
+        // The embedded road keeps dates as text; each text is read once.
+        std::optional<lxw_datetime> value;
+        if (stored.typeId() == QMetaType::QString) {
+            const QString key = stored.toString();
+            auto found = m_dates.constFind(key);
+            if (found == m_dates.constEnd())
+                found = m_dates.insert(key, sheetDate(stored));
+            value = *found;
+        } else {
+            value = sheetDate(stored);
+        }
+        if (!value)
+            return text(row, column, stored.toString());
+        check(worksheet_write_datetime(m_sheet, row, column, &*value, m_dateFormat));
+        widen(column, 11); // "dd-MMM-yyyy"
+    }
+
+    void fitColumns()
+    {
+        for (size_t column = 0; column < m_widths.size(); ++column)
+            if (m_widths[column] > 0)
+                worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
+                                     std::min(MaxColumnWidth, double(m_widths[column]) + 1), nullptr);
+    }
+
+    lxw_error error() const { return m_error; }
+
+private:
+    void check(lxw_error error)
+    {
+        if (error != LXW_NO_ERROR && m_error == LXW_NO_ERROR)
+            m_error = error;
+    }
+    void widen(lxw_col_t column, qsizetype width)
+    {
+        if (column < m_widths.size())
+            m_widths[column] = std::max(m_widths[column], width);
+    }
+
+    // The sheet's calendar runs from 1900 to 9999; any other value is kept
+    // as the text it is stored as.
+    static std::optional<lxw_datetime> sheetDate(const QVariant& stored)
+    {
+        const QDateTime moment = ReadDateTime(stored);
+        if (!moment.isValid() || moment.date().year() < 1900 || moment.date().year() > 9999)
+            return std::nullopt;
+        const QDate day = moment.date();
+        const QTime time = moment.time();
+        return lxw_datetime{day.year(), day.month(), day.day(), time.hour(), time.minute(), double(time.second())};
+    }
+
+    lxw_worksheet* m_sheet;
+    lxw_format* m_dateFormat = nullptr;
+    QHash<double, qsizetype> m_numberWidths;
+    QHash<QString, std::optional<lxw_datetime>> m_dates;
+    std::vector<qsizetype> m_widths;
+    lxw_error m_error = LXW_NO_ERROR;
+};
+
+} // namespace
+
+WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path)
+{
+    WorkbookOutcome outcome;
+    QSqlQuery query(database);
+    if (!RunListStatement(query, database, statement)) {
+        outcome.read = false;
+        outcome.error = query.lastError().text();
+        return outcome;
+    }
+
+    // Rows go out one after another, so the library keeps only the current
+    // one in memory: a hundred thousand goods need no more than ten.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
+    if (!workbook) {
+        outcome.error = QStringLiteral("workbook");
+        return outcome;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
+    const QSqlRecord record = query.record();
+    const std::vector<ColumnKind> kinds = columnKinds(record);
+    const int columns = record.count();
+    SheetWriter writer(workbook, sheet, size_t(columns));
+    lxw_row_t row = 0;
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i) {
+            const QVariant value = query.value(i);
+            if (value.isNull())
+                continue;
+            const lxw_col_t column = lxw_col_t(i);
+            switch (kinds[size_t(i)]) {
+            case ColumnKind::Number:
+                if (const std::optional<double> number = StoredNumber(value))
+                    writer.number(row, column, *number);
+                break;
+            case ColumnKind::DateTime: writer.date(row, column, value); break;
+            default:
+                if (isNumberValue(value))
+                    writer.number(row, column, value.toDouble());
+                else
+                    writer.text(row, column, value.toString());
+            }
+        }
+        ++row;
+    }
+    writer.fitColumns();
+    const lxw_error closed = workbook_close(workbook);
+    outcome.rows = int(row);
+    const lxw_error error = writer.error() != LXW_NO_ERROR ? writer.error() : closed;
+    if (error != LXW_NO_ERROR || !QFile::exists(path)) {
+        outcome.error = QString::fromUtf8(lxw_strerror(error));
+        QFile::remove(path);
+        return outcome;
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+QString ExportFileFor(const QString& folder)
+{
+    return DatedFileFor(folder, QStringLiteral("Barang"), QStringLiteral(".xlsx"));
+}
+
+ExportOutcome ExportGoods(QSqlDatabase database, const GoodsFilters& filters)
+{
+    ExportOutcome outcome;
+    const QString folder = UserDocumentsFolder();
+    QDir().mkpath(folder);
+    outcome.path = ExportFileFor(folder);
+    const WorkbookOutcome written =
+        WriteGoodsWorkbook(database, GoodsListStatement(SqlDialect::forDatabase(database), filters), outcome.path);
+    outcome.error = written.error;
+    if (!written.read) {
+        outcome.kind = ExportOutcome::Kind::NotRead;
+        outcome.path.clear();
+        return outcome;
+    }
+    if (!written.written) {
+        outcome.kind = ExportOutcome::Kind::NotWritten;
+        return outcome;
+    }
+    outcome.kind = OpenWithDesktop(outcome.path) ? ExportOutcome::Kind::Opened : ExportOutcome::Kind::NotOpened;
+    return outcome;
+}
+
+QString ExportFailureMessage(const ExportOutcome& outcome)
+{
+    const QString file = QDir::toNativeSeparators(outcome.path);
+    switch (outcome.kind) {
+    case ExportOutcome::Kind::Opened: return QString();
+    case ExportOutcome::Kind::NotRead:
+        return QStringLiteral("Data barang tidak dapat dibaca dari database, tidak ada yang dieksport. ");
+    case ExportOutcome::Kind::NotWritten:
+        return QStringLiteral("File eksport tidak dapat ditulis:\n") + file;
+    case ExportOutcome::Kind::NotOpened:
+        return QStringLiteral("File eksport sudah disimpan, tetapi tidak ada program untuk membukanya:\n") + file;
+    }
+    return QString();
+}
