@@ -29,6 +29,10 @@ struct ShellRoutes {
     // Shows the wallpaper changer owned by the given window (the main window
     // when nullptr), not modal.
     std::function<void(QWidget*)> ShowWallpaperChanger;
+    // Refill the purchase list or the sale list when it is loaded, after an
+    // entry stored a unit (the lists live above the entries).
+    std::function<void()> RefreshPurchaseList;
+    std::function<void()> RefreshSaleList;
 };
 
 ShellRoutes& Shell();

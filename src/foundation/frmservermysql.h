@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,12 +11,11 @@ class PushButton;
 // user (the password protected). Shown when the server or its database
 // cannot be reached; "Simpan" stores the values and takes the server road
 // again.
-class FrmServerMySQL : public Form {
+class FrmServerMySQL : public Form, public SingleWindow<FrmServerMySQL> {
     Q_OBJECT
+    friend class SingleWindow<FrmServerMySQL>;
+
 public:
-    static FrmServerMySQL* Instance();
-    static bool IsLoaded();
-    static void Unload();
     // Loads the window and shows it, not modal, with the reason it is shown.
     static FrmServerMySQL* ShowWindow(const QString& reason = QString());
 

@@ -6,7 +6,6 @@
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
-#include "platform/singleinstance.h"
 #include "reports/reportrules.h"
 #include "reports/unitreport.h"
 
@@ -14,12 +13,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-SingleInstance<EeLaporanBarangBelumLaku>& holder()
-{
-    static SingleInstance<EeLaporanBarangBelumLaku> instance;
-    return instance;
-}
 
 const ConditionTitles Titles{
     QStringLiteral("LAPORAN BARANG BELUM LAKU"),
@@ -30,24 +23,9 @@ const ConditionTitles Titles{
 
 } // namespace
 
-EeLaporanBarangBelumLaku* EeLaporanBarangBelumLaku::Instance()
-{
-    return LoadReportWindow(holder(), [] { return new EeLaporanBarangBelumLaku(); });
-}
-
-EeLaporanBarangBelumLaku* EeLaporanBarangBelumLaku::Peek()
-{
-    return holder().peek();
-}
-
 void EeLaporanBarangBelumLaku::BringForward()
 {
     ShowChild(Instance());
-}
-
-void EeLaporanBarangBelumLaku::Unload()
-{
-    holder().unload();
 }
 
 void EeLaporanBarangBelumLaku::UnloadWindow()

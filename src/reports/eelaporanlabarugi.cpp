@@ -6,7 +6,6 @@
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
-#include "platform/singleinstance.h"
 #include "platform/twips.h"
 #include "reports/reportrules.h"
 #include "reports/unitreport.h"
@@ -16,12 +15,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-SingleInstance<EeLaporanLabaRugi>& holder()
-{
-    static SingleInstance<EeLaporanLabaRugi> instance;
-    return instance;
-}
 
 const ConditionTitles Titles{
     QStringLiteral("LAPORAN LABA/RUGI PENJUALAN"),
@@ -46,24 +39,9 @@ void AddLegend(QWidget* parent, int y, const QColor& colour, const QString& capt
 
 } // namespace
 
-EeLaporanLabaRugi* EeLaporanLabaRugi::Instance()
-{
-    return LoadReportWindow(holder(), [] { return new EeLaporanLabaRugi(); });
-}
-
-EeLaporanLabaRugi* EeLaporanLabaRugi::Peek()
-{
-    return holder().peek();
-}
-
 void EeLaporanLabaRugi::BringForward()
 {
     ShowChild(Instance());
-}
-
-void EeLaporanLabaRugi::Unload()
-{
-    holder().unload();
 }
 
 void EeLaporanLabaRugi::UnloadWindow()

@@ -9,7 +9,6 @@
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/programexit.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "shell/frmutama.h"
@@ -28,12 +27,6 @@
 
 namespace {
 
-SingleInstance<frmLogin>& holder()
-{
-    static SingleInstance<frmLogin> instance;
-    return instance;
-}
-
 QLabel* loginLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -50,24 +43,6 @@ void setButtonFace(QPushButton* button, const QColor& colour)
 }
 
 } // namespace
-
-frmLogin* frmLogin::Instance()
-{
-    auto [window, created] = holder().load([] { return new frmLogin(); });
-    if (created)
-        window->Form_Load();
-    return holder().peek();
-}
-
-bool frmLogin::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void frmLogin::Unload()
-{
-    holder().unload();
-}
 
 void frmLogin::ShowWindow()
 {

@@ -1,6 +1,8 @@
 #include "shell/shellroutes.h"
 
 #include "foundation/approutes.h"
+#include "reports/ccpembelian.h"
+#include "reports/ccpenjualan.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
 #include "shell/frmrubahwallpaper.h"
@@ -33,4 +35,12 @@ void InstallShellRoutes()
     };
     routes.ShowDesktop = [] { FrmMuka::SetFocus(); };
     routes.ShowWallpaperChanger = [](QWidget* owner) { FrmRubahWallpaper::ShowOwnedBy(owner); };
+    routes.RefreshPurchaseList = [] {
+        if (CcPembelian* list = CcPembelian::Peek())
+            list->IsiLV1();
+    };
+    routes.RefreshSaleList = [] {
+        if (CcPenjualan* list = CcPenjualan::Peek())
+            list->IsiLV1();
+    };
 }

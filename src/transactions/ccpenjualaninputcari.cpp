@@ -5,7 +5,6 @@
 #include "platform/listview.h"
 #include "platform/ownedwindow.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/ccpenjualaninput.h"
@@ -20,12 +19,6 @@
 
 namespace {
 
-SingleInstance<CcPenjualanInputCari>& holder()
-{
-    static SingleInstance<CcPenjualanInputCari> instance;
-    return instance;
-}
-
 const QString Placeholder = QStringLiteral("Cari...");
 
 // The window's outer size in twips is what its layout follows; the border and
@@ -35,29 +28,11 @@ constexpr int FrameHeightTwips = 465;
 
 } // namespace
 
-CcPenjualanInputCari* CcPenjualanInputCari::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcPenjualanInputCari(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcPenjualanInputCari* CcPenjualanInputCari::Peek()
-{
-    return holder().peek();
-}
-
 void CcPenjualanInputCari::ShowWindow(QWidget* owner)
 {
     CcPenjualanInputCari* window = Instance();
     CentreOnScreen(window);
     ShowOwnedWindow(window, owner);
-}
-
-void CcPenjualanInputCari::Unload()
-{
-    holder().unload();
 }
 
 CcPenjualanInputCari::CcPenjualanInputCari()

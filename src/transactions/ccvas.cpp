@@ -6,7 +6,6 @@
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/ccvasinput.h"
@@ -22,12 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-SingleInstance<CcVAS>& holder()
-{
-    static SingleInstance<CcVAS> instance;
-    return instance;
-}
 
 const QString Placeholder = QStringLiteral("Cari...");
 
@@ -54,19 +47,6 @@ QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget
 }
 
 } // namespace
-
-CcVAS* CcVAS::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcVAS(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcVAS* CcVAS::Peek()
-{
-    return holder().peek();
-}
 
 void CcVAS::BringForward()
 {

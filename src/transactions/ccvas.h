@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 #include "transactions/rownumbers.h"
 
 class ListView;
@@ -13,11 +14,11 @@ class QLineEdit;
 // spare-part, service and added-value costs, by condition and sale status,
 // searchable. A child window of the main window, refilled every time it
 // becomes active; a double click opens the cost entry of a unit.
-class CcVAS : public Form {
+class CcVAS : public Form, public SingleWindow<CcVAS> {
     Q_OBJECT
+    friend class SingleWindow<CcVAS>;
+
 public:
-    static CcVAS* Instance(); // loads the window when it is not loaded
-    static CcVAS* Peek();     // nullptr when not loaded
     // Loads the window when needed, makes it the active child window of the
     // main window, and refills it.
     static void BringForward();

@@ -1,6 +1,6 @@
 #include "transactions/textpool.h"
 
-#include "reports/reportrules.h"
+#include "foundation/listtexts.h"
 
 QString TextPool::shared(const QString& text)
 {

@@ -1,9 +1,9 @@
 #include "transactions/unitrow.h"
 
 #include "foundation/amount.h"
+#include "foundation/listtexts.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
-#include "reports/reportrules.h"
 
 #include <QSqlError>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "foundation/submain.h"
+#include "startup/submain.h"
 
 #include "foundation/startup.h"
 #include "platform/theme.h"
