@@ -166,9 +166,15 @@ const std::vector<IndexDef>& SchemaIndexes()
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPenjualan"), QString::fromLatin1(Col::TanggalPenjualan)},
         // Serials are looked up trimmed and without regard to case.
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxNomorSeri"), QString::fromLatin1(Col::NomorSeri),
-         QStringLiteral("UPPER(TRIM(%1))")},
+         QStringLiteral("UPPER(TRIM(%1))"), QString::fromLatin1(Col::NomorSeriKunci)},
     };
     return indexes;
+}
+
+const ExpressionKey& SerialKey()
+{
+    static const ExpressionKey key = SchemaIndexes().back().key();
+    return key;
 }
 
 const TableDef* FindTable(const QString& name)
@@ -204,7 +210,12 @@ QStringList StoredColumns(QSqlDatabase database, const QString& table)
     QStringList names;
     if (!database.isOpen())
         return names;
-    const QSqlRecord record = database.record(table);
+    // The columns that SELECT * returns: the server's invisible key columns
+    // are the index's business, not the table's.
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(SqlDialect::forDatabase(database).quoteName(table))))
+        return names;
+    const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
     return names;
@@ -222,6 +233,26 @@ bool indexExists(QSqlDatabase& database, const IndexDef& index)
     return query.exec() && query.next() && query.value(0).toInt() > 0;
 }
 
+// The server's generated column of an expression index, visible or not.
+bool keyColumnExists(QSqlDatabase& database, const IndexDef& index)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.columns "
+                                 "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"));
+    query.addBindValue(index.table);
+    query.addBindValue(index.keyColumn);
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+// The server's generated column of an expression index, added when it is
+// missing; true when it is there.
+bool addKeyColumn(QSqlDatabase& database, const SqlDialect& dialect, const IndexDef& index)
+{
+    return keyColumnExists(database, index)
+           || exec(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                 .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key())));
+}
+
 // Indexes on columns the table holds; a table that lacks the column (an
 // older file that could not gain it) simply goes without.
 bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect)
@@ -230,11 +261,18 @@ bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect)
     for (const IndexDef& index : SchemaIndexes()) {
         if (!StoredColumns(database, index.table).contains(index.column, Qt::CaseInsensitive))
             continue;
-        const QString indexed = index.expression.isEmpty()
+        QString indexed = index.expression.isEmpty()
                                     ? dialect.quoteName(index.column)
                                     : index.expression.arg(dialect.quoteName(index.column));
         if (dialect.isMySql()) {
-            if (!index.expression.isEmpty() || indexExists(database, index))
+            if (!index.expression.isEmpty()) {
+                if (!addKeyColumn(database, dialect, index)) {
+                    allPassed = false;
+                    continue;
+                }
+                indexed = dialect.keyExpression(index.key());
+            }
+            if (indexExists(database, index))
                 continue;
             if (!exec(database, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                                     .arg(dialect.quoteName(index.name), dialect.quoteName(index.table), indexed)))
@@ -263,6 +301,15 @@ bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
     };
     for (const TableDef& table : SchemaTables())
         create(table);
+    // The server's lookups name the key columns of the expression indexes, so
+    // a table is not complete without them (their indexes come with the
+    // column step).
+    if (dialect.isMySql())
+        for (const IndexDef& index : SchemaIndexes())
+            if (!index.expression.isEmpty()
+                && StoredColumns(database, index.table).contains(index.column, Qt::CaseInsensitive)
+                && !addKeyColumn(database, dialect, index))
+                allPassed = false;
     if (withServerOnlyTables)
         for (const TableDef& table : ServerOnlyTables())
             create(table);

@@ -39,6 +39,22 @@ QString SqlDialect::columnType(ColumnKind kind, bool key) const
     return QStringLiteral("TEXT");
 }
 
+QString SqlDialect::keyExpression(const ExpressionKey& key) const
+{
+    if (isMySql())
+        return quoteName(key.keyColumn);
+    return key.expression.arg(quoteName(key.column));
+}
+
+QString SqlDialect::keyColumnDefinition(const ExpressionKey& key) const
+{
+    if (!isMySql())
+        return QString();
+    // VIRTUAL: computed, not stored, yet its index holds every row's value.
+    return QStringLiteral("%1 VARCHAR(250) AS (%2) VIRTUAL INVISIBLE")
+        .arg(quoteName(key.keyColumn), key.expression.arg(quoteName(key.column)));
+}
+
 QString SqlDialect::tableOptions() const
 {
     if (isMySql())

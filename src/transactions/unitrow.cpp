@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/listtexts.h"
 #include "foundation/names.h"
+#include "foundation/schema.h"
 #include "foundation/sqldialect.h"
 
 #include <QSqlError>
@@ -22,10 +23,10 @@ const QString& table()
 }
 
 // The serial compared the same way on both roads: blanks at both ends dropped
-// on either side, letter case ignored.
-QString serialMatches()
+// on either side, letter case ignored; the serial index serves it.
+QString serialMatches(const SqlDialect& dialect)
 {
-    return QStringLiteral("UPPER(TRIM(%1)) = UPPER(?)").arg(name(Col::NomorSeri));
+    return QStringLiteral("%1 = UPPER(?)").arg(dialect.keyExpression(SerialKey()));
 }
 
 const QStringList& unitColumns()
@@ -76,14 +77,17 @@ UnitRow readUnit(const QSqlQuery& query)
     return row;
 }
 
-UnitLookup findOne(QSqlDatabase database, const QString& condition, const QVariantList& values)
+QString oneUnitStatement(const QString& condition)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+        .arg(unitColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode));
+}
+
+UnitLookup findOne(QSqlDatabase database, const QString& statement, const QVariantList& values)
 {
     UnitLookup lookup;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
-                                  .arg(unitColumns().join(QStringLiteral(", ")), table(), condition,
-                                       name(Col::Kode));
     if (!query.prepare(statement)) {
         lookup.error = query.lastError().text();
         return lookup;
@@ -210,13 +214,18 @@ WriteOutcome AddPurchase(QSqlDatabase database, const PurchaseEntry& entry, cons
     return {WriteResult::Failed, error};
 }
 
+QString EarlierPurchasesStatement(const SqlDialect& dialect)
+{
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6")
+        .arg(name(Col::TanggalPembelian), name(Col::NamaBarang), name(Col::NamaPenjual), table(),
+             serialMatches(dialect), name(Col::Kode));
+}
+
 std::optional<std::vector<EarlierPurchase>> EarlierPurchases(QSqlDatabase database, const QString& serial)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6")
-                           .arg(name(Col::TanggalPembelian), name(Col::NamaBarang), name(Col::NamaPenjual), table(),
-                                serialMatches(), name(Col::Kode))))
+    if (!query.prepare(EarlierPurchasesStatement(SqlDialect::forDatabase(database))))
         return std::nullopt;
     query.addBindValue(TrimBlanks(serial));
     if (!query.exec())
@@ -241,15 +250,20 @@ QString DuplicateWarningText(const QString& serial, const std::vector<EarlierPur
     return text;
 }
 
+QString UnsoldUnitStatement(const SqlDialect& dialect)
+{
+    return oneUnitStatement(serialMatches(dialect) + QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual)));
+}
+
 UnitLookup FindUnsoldUnit(QSqlDatabase database, const QString& serial)
 {
-    return findOne(database, serialMatches() + QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual)),
+    return findOne(database, UnsoldUnitStatement(SqlDialect::forDatabase(database)),
                    {TrimBlanks(serial), name(StatusBelumTerjual)});
 }
 
 UnitLookup FindUnit(QSqlDatabase database, const QString& kode)
 {
-    return findOne(database, QStringLiteral("%1 = ?").arg(name(Col::Kode)), {kode});
+    return findOne(database, oneUnitStatement(QStringLiteral("%1 = ?").arg(name(Col::Kode))), {kode});
 }
 
 WriteOutcome SaveSale(QSqlDatabase database, const QString& kode, const SaleEntry& entry, const QDate& day)

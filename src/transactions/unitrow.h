@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class SqlDialect;
+
 // The unit row: one row of TRANSAKSIJUALBELI per unit bought, from its
 // purchase through its costs to its sale. Every statement the entry windows
 // send to that table lives here, each with its values bound, on a connection
@@ -113,6 +115,11 @@ struct UnitLookup {
 // The unit a sale works on: the first unsold row of the serial in the order
 // of Kode (blanks at both ends of either serial and letter case ignored).
 UnitLookup FindUnsoldUnit(QSqlDatabase database, const QString& serial);
+// The statements of the two serial lookups, the trimmed serial bound first
+// (then, for the unsold unit, the unsold status). Both compare the serial
+// through its index on either road.
+QString EarlierPurchasesStatement(const SqlDialect& dialect);
+QString UnsoldUnitStatement(const SqlDialect& dialect);
 // The row with the key.
 UnitLookup FindUnit(QSqlDatabase database, const QString& kode);
 

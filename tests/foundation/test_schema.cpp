@@ -244,7 +244,7 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(DISTINCT index_name) FROM information_schema.statistics "
                                           "WHERE table_schema = DATABASE() AND table_name = 'TRANSAKSIJUALBELI'")));
     ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toInt(), 3); // the key and the two dates
+    EXPECT_EQ(query.value(0).toInt(), 4); // the key, the two dates and the serial
 
     query = QSqlQuery();
     CloseDatabaseConnections();
