@@ -10,7 +10,6 @@
 #include "reports/unitreport.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 
 namespace {
 
@@ -84,8 +83,8 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     // The rows of the last fill go before the query runs: the memory they
     // free is what the new rows are made of.
     LV1->BeginFill();
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the

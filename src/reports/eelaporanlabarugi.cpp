@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 namespace {
 
@@ -118,8 +117,8 @@ void EeLaporanLabaRugi::IsiLV1()
     // The rows of the last fill go before the query runs: the memory they
     // free is what the new rows are made of.
     LV1->BeginFill();
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the

@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -24,16 +23,6 @@ QString col(const char* name)
 }
 
 } // namespace
-
-bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)
-{
-    query.setForwardOnly(true);
-    if (!database.isOpen() || !query.prepare(statement.sql))
-        return false;
-    for (const QVariant& value : statement.values)
-        query.addBindValue(value);
-    return query.exec();
-}
 
 const UnitListKind& UnitListKind::Purchases()
 {
@@ -149,8 +138,8 @@ void UnitListWindow::IsiLV1()
     const ListStatement statement =
         Statement(m_kind, SqlDialect::forDatabase(database), PeriodStart(), PeriodEnd(), ConditionText());
 
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // The total adds what the price cells show, so that it always equals the
     // sum of the column as the operator reads it; a double holds every whole

@@ -1,6 +1,7 @@
 #include "reports/unitreport.h"
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/fonts.h"
@@ -10,7 +11,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QSqlQuery>
 
 namespace {
 
@@ -130,7 +130,7 @@ void AddUnitReportLeadingHeads(ListView& list)
         list.AddColumn(QString::fromLatin1(head), 1500);
 }
 
-UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache)
+UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache)
 {
     QVariant value[UnitReportLeadingColumnCount];
     for (int field = 0; field < UnitReportLeadingColumnCount; ++field)

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class ListQuery;
 class ListView;
 class QLabel;
-class QSqlQuery;
 class QWidget;
 class SqlDialect;
 
@@ -66,7 +66,7 @@ private:
 // Fills cells 1 to 15 of a list row from the query's fields 0 to 16 (as
 // UnitReportLeadingColumns orders them) and returns the unit's costs. A null
 // leaves its cell empty.
-UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache);
+UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache);
 
 // The sums of the units' costs over one fill, each adding the amounts as
 // their cells show them.

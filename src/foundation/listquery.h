@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+// A statement with its bound values, in order.
+struct ListStatement {
+    QString sql;
+    QVariantList values;
+};
+
+// Runs a list's or a report's statement forward only and hands over its rows.
+// On the embedded road the rows come straight from SQLite's own statement on
+// the connection's handle (a hundred thousand rows read in a fraction of
+// what the general query machinery takes); on the server through QSqlQuery.
+// Either way a value reads as QSqlQuery::value() gives it on that road: text,
+// whole numbers as qlonglong, reals as double, a null as a null QString.
+class ListQuery {
+public:
+    ListQuery(const QSqlDatabase& database, const ListStatement& statement);
+    ~ListQuery();
+    ListQuery(const ListQuery&) = delete;
+    ListQuery& operator=(const ListQuery&) = delete;
+
+    // False when the database is not open or the statement was refused.
+    bool isActive() const;
+    QString lastError() const;
+    // Moves to the next row; false after the last one or on a failure.
+    bool next();
+    QVariant value(int column) const;
+    // Lets the statement go before the query does.
+    void finish();
+
+    class Rows; // the reading of one road
+
+private:
+    std::unique_ptr<Rows> m_rows;
+};
