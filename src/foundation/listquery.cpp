@@ -1,5 +1,7 @@
 #include "foundation/listquery.h"
 
+#include "platform/listview.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +17,12 @@ public:
     virtual QString lastError() const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
+    virtual bool utf8(int column, QByteArrayView& text) const
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(text);
+        return false;
+    }
 };
 
 namespace {
@@ -100,6 +108,18 @@ public:
             return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)));
         }
         }
+    }
+
+    bool utf8(int column, QByteArrayView& text) const override
+    {
+        // One call into the connection for the value; the value's own
+        // accessors need no lock.
+        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        if (sqlite3_value_type(value) != SQLITE_TEXT)
+            return false;
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        text = QByteArrayView(data, sqlite3_value_bytes(value));
+        return true;
     }
 
 private:
@@ -189,7 +209,30 @@ QVariant ListQuery::value(int column) const
     return m_rows ? m_rows->value(column) : QVariant();
 }
 
+bool ListQuery::utf8(int column, QByteArrayView& text) const
+{
+    return m_rows && m_rows->utf8(column, text);
+}
+
+QByteArray ListQuery::key(int column) const
+{
+    QByteArrayView text;
+    if (utf8(column, text))
+        return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
+    const QVariant stored = value(column);
+    return stored.isNull() ? QByteArray() : stored.toString().toUtf8();
+}
+
 void ListQuery::finish()
 {
     m_rows.reset();
+}
+
+void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    QByteArrayView text;
+    if (query.utf8(field, text))
+        list.SetCellUtf8(row, column, text);
+    else
+        list.SetCell(row, column, query.value(field).toString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,8 @@ struct ListStatement {
 // what the general query machinery takes); on the server through QSqlQuery.
 // Either way a value reads as QSqlQuery::value() gives it on that road: text,
 // whole numbers as qlonglong, reals as double, a null as a null QString.
+class ListView;
+
 class ListQuery {
 public:
     ListQuery(const QSqlDatabase& database, const ListStatement& statement);
@@ -32,6 +35,14 @@ public:
     // Moves to the next row; false after the last one or on a failure.
     bool next();
     QVariant value(int column) const;
+    // The value's text as UTF-8 when the road holds it so (a text on the
+    // embedded road), valid until next(); false otherwise (read value()).
+    bool utf8(int column, QByteArrayView& text) const;
+    // A key of the value, for keeping what a fill works out of it once per
+    // distinct value: the engine's own text where it has one (valid until
+    // next(); copy it with QByteArray(key.constData(), key.size()) to keep
+    // it), else the UTF-8 of the value's text; null for a null value.
+    QByteArray key(int column) const;
     // Lets the statement go before the query does.
     void finish();
 
@@ -40,3 +51,7 @@ public:
 private:
     std::unique_ptr<Rows> m_rows;
 };
+
+// Puts the field's text, as value(field).toString() reads it, into a cell of
+// the list; on the embedded road straight from the engine's text.
+void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field);

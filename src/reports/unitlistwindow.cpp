@@ -147,37 +147,34 @@ void UnitListWindow::IsiLV1()
     double total = 0;
     // Rows come by date and a shop's prices repeat, so the texts of one day
     // and of one price are made once per fill and shared by the rows.
-    QString lastStoredDate;
+    QByteArray lastStoredDate;
     QString lastDateText;
     struct ShownPrice {
         double amount;
         QString text;
     };
-    QHash<QString, ShownPrice> prices;
+    QHash<QByteArray, ShownPrice> prices;
     LV1->BeginFill();
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
-            LV1->SetCell(row, 1, query.value(0).toString());
-            const QVariant date = query.value(1);
-            if (date.typeId() == QMetaType::QString && !lastStoredDate.isNull()
-                && date.toString() == lastStoredDate) {
-                LV1->SetCell(row, 2, lastDateText);
-            } else {
-                lastDateText = ListDateText(date);
-                lastStoredDate = date.typeId() == QMetaType::QString ? date.toString() : QString();
-                LV1->SetCell(row, 2, lastDateText);
+            const int row = LV1->AddNumberedRow(++number);
+            SetListCell(*LV1, row, 1, query, 0);
+            const QByteArray date = query.key(1);
+            if (date.isNull() || lastStoredDate.isNull() || date != lastStoredDate) {
+                lastDateText = ListDateText(query.value(1));
+                lastStoredDate = date.isNull() ? QByteArray() : QByteArray(date.constData(), date.size());
             }
+            LV1->SetCell(row, 2, lastDateText);
             for (int field = 2; field <= 8; ++field)
-                LV1->SetCell(row, field + 1, query.value(field).toString());
-            const QVariant price = query.value(9);
+                SetListCell(*LV1, row, field + 1, query, field);
+            const QByteArray price = query.key(9);
             if (!price.isNull()) {
-                const QString stored = price.toString();
-                auto known = prices.constFind(stored);
+                auto known = prices.constFind(price);
                 if (known == prices.cend()) {
-                    const double shown = ShownAmount(stored);
-                    known = prices.insert(stored, ShownPrice{shown, FormatAmount(shown)});
+                    const double shown = ShownAmount(query.value(9).toString());
+                    known = prices.insert(QByteArray(price.constData(), price.size()),
+                                          ShownPrice{shown, FormatAmount(shown)});
                 }
                 LV1->SetCell(row, 10, known->text);
                 total += known->amount;
