@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 
@@ -104,8 +105,11 @@ public:
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
         }
         default: {
+            // A leading byte-order mark is kept, as the driver's reading keeps it.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)));
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                             | QStringDecoder::Flag::ConvertInitialBom);
+            return QVariant(QString(decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_statement, column)))));
         }
         }
     }

@@ -251,8 +251,7 @@ void ListModel::setCellUtf8(int row, int column, QByteArrayView utf8)
         if (high < 0x80) {
             std::copy_n(bytes, utf8.size(), out);
         } else {
-            // Decoded as QString::fromUtf8 decodes: a leading byte-order mark
-            // is kept.
+            // A leading byte-order mark is kept, as the database driver keeps it.
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                              | QStringDecoder::Flag::ConvertInitialBom);
             const QChar* end = decoder.appendToBuffer(reinterpret_cast<QChar*>(out), utf8);

@@ -80,6 +80,7 @@ void MakeSamples(QSqlDatabase database, const QString& blobType)
         {QString(), QVariant(), QVariant(), QVariant(), QVariant()},
         {QStringLiteral("  blanks  "), 1e21, 9000000000LL, QByteArray("x"), QStringLiteral("31-12-2012")},
         {QStringLiteral(""), 5000.5, 0, QByteArray(), QStringLiteral("2012-12-31T23:59:59")},
+        {QChar(0xFEFF) + QStringLiteral("mark"), 12.0, 1, QByteArray(), QStringLiteral("2012-06-01")},
     };
     for (const QVariantList& row : rows) {
         for (const QVariant& value : row)
@@ -98,7 +99,7 @@ void ExpectSameAsTheGeneralQuery(QSqlDatabase database)
                        "AND Angka > ? AND Teks <> ? ORDER BY Bulat"),
         {QStringLiteral("2012-03-05"), QStringLiteral("2012-12-32"), 42, 0.05, QStringLiteral("x")}};
     ExpectSameRows(database, bound, 2);
-    EXPECT_EQ(ByListQuery(database, bound, 2).size(), 3);
+    EXPECT_EQ(ByListQuery(database, bound, 2).size(), 4);
     ExpectSameRows(database,
                    {QStringLiteral("SELECT Teks FROM Sample WHERE Tanggal = ?"), {QDateTime(QDate(2012, 3, 5), QTime(10, 15))}},
                    1);
