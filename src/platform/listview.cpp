@@ -79,8 +79,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return text(m_cells[cell]);
     case Qt::ForegroundRole:
-        if (cell < m_colours.size() && m_colours[cell].isValid())
-            return m_colours[cell];
+        if (const QColor colour = cellColour(index.row(), index.column()); colour.isValid())
+            return colour;
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[size_t(index.column())].alignment | Qt::AlignVCenter);
@@ -133,6 +133,7 @@ void ListModel::clear()
     // The memory goes with the rows.
     std::vector<Cell>().swap(m_cells);
     std::vector<QColor>().swap(m_colours);
+    std::vector<QColor>().swap(m_rowColours);
     std::vector<Block>().swap(m_blocks);
     m_current = 0;
     m_rowCount = 0;
@@ -148,6 +149,7 @@ void ListModel::clearRows()
     // asks the system for no memory.
     m_cells.clear();
     m_colours.clear();
+    m_rowColours.clear();
     for (Block& block : m_blocks)
         block.used = 0;
     m_current = 0;
@@ -285,10 +287,13 @@ void ListModel::setRowColour(int row, const QColor& colour)
 {
     if (row < 0 || row >= m_rowCount)
         return;
-    if (m_colours.empty())
-        m_colours.resize(m_cells.size());
-    for (size_t column = 0; column < m_stride; ++column)
-        m_colours[at(row, int(column))] = colour;
+    // One colour for the row; the row's own cell colours give way to it.
+    if (m_rowColours.size() < size_t(m_rowCount))
+        m_rowColours.resize(size_t(m_rowCount));
+    m_rowColours[size_t(row)] = colour;
+    if (!m_colours.empty())
+        for (size_t column = 0; column < m_stride; ++column)
+            m_colours[at(row, int(column))] = QColor();
     if (!m_filling && !m_columns.empty())
         Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), {Qt::ForegroundRole});
 }
@@ -298,7 +303,9 @@ QColor ListModel::cellColour(int row, int column) const
     if (row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_stride)
         return QColor();
     const size_t cell = at(row, column);
-    return cell < m_colours.size() ? m_colours[cell] : QColor();
+    if (cell < m_colours.size() && m_colours[cell].isValid())
+        return m_colours[cell];
+    return size_t(row) < m_rowColours.size() ? m_rowColours[size_t(row)] : QColor();
 }
 
 ListView::ListView(QWidget* parent)

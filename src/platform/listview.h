@@ -83,7 +83,8 @@ private:
     size_t m_current = 0; // the block that new texts go to
     std::vector<Column> m_columns;
     std::vector<Cell> m_cells;
-    std::vector<QColor> m_colours; // empty until a colour is set, then as m_cells
+    std::vector<QColor> m_colours; // empty until a cell's colour is set, then as m_cells
+    std::vector<QColor> m_rowColours; // empty until a row's colour is set, then one a row
     size_t m_stride = 1;
     int m_rowCount = 0;
     bool m_filling = false;

@@ -94,9 +94,9 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
+            const int row = LV1->AddNumberedRow(++number);
             const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
-            LV1->SetCell(row, 16, cache.text(query.value(17)));
+            SetListCell(*LV1, row, 16, query, 17);
             LV1->SetCell(row, 17, costs.seluruhBiayaText);
             totals.add(costs);
         }

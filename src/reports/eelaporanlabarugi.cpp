@@ -129,14 +129,12 @@ void EeLaporanLabaRugi::IsiLV1()
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
+            const int row = LV1->AddNumberedRow(++number);
             const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
-            QString saleText;
-            const double saleAmount = cache.amount(query.value(17), saleText);
-            LV1->SetCell(row, 16, saleText);
-            LV1->SetCell(row, 17, JoinedParty(query.value(18), query.value(19), query.value(20)));
-            LV1->SetCell(row, 18, cache.dateText(query.value(21)));
-            LV1->SetCell(row, 19, cache.text(query.value(22)));
+            const double saleAmount = cache.amount(*LV1, row, 16, query, 17);
+            SetPartyCell(*LV1, row, 17, query, 18);
+            cache.dateText(*LV1, row, 18, query, 21);
+            SetListCell(*LV1, row, 19, query, 22);
             const UnitProfit profit = ProfitOfUnit(saleAmount, costs.seluruhBiaya);
             LV1->SetCell(row, 20, costs.seluruhBiayaText);
             LV1->SetCell(row, 21, cache.profitText(profit.laba));
