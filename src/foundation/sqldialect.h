@@ -56,6 +56,17 @@ public:
     // TABLE ... ADD COLUMN; empty on the embedded road.
     QString keyColumnDefinition(const ExpressionKey& key) const;
 
+    // The start-up's look at the stored schema, each in one statement: every
+    // table's columns as SELECT * returns them (table, column, in stored
+    // order), and every index name. Table names compare as the engine
+    // compares them.
+    QString storedColumnsStatement() const;
+    QString storedIndexesStatement() const;
+    Qt::CaseSensitivity tableNameCase() const;
+    // Whether the database file keeps the schema steps' stamp in its header
+    // (the embedded road's user version).
+    bool keepsSchemaStamp() const { return !isMySql(); }
+
     // A date-time as it is bound for storing.
     QVariant dateTimeValue(const QDateTime& moment) const;
     // A calendar day as it is stored: the day at midnight.
