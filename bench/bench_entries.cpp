@@ -88,6 +88,7 @@ void CcVAS_IsiLV1(benchmark::State& state)
     UseUnits(int(state.range(0)));
     CcVAS* window = CostListWindow();
     TimeListFill(state, window, state.range(0), "the list does not hold every row");
+    RecordListMemory(state, "CcVAS_IsiLV1", MeasureListMemory(window));
     window->close();
     DeleteClosedWindows();
 }
@@ -124,6 +125,7 @@ void Picker_IsiLV1(benchmark::State& state)
     UseUnits(int(state.range(0)));
     TimeListFill(state, CcPenjualanInputCari::Instance(), UnsoldRows(int(state.range(0))),
                  "the list does not hold every unsold row");
+    RecordListMemory(state, "Picker_IsiLV1", MeasureListMemory(CcPenjualanInputCari::Instance()));
     CcPenjualanInputCari::Unload();
     DeleteClosedWindows();
 }
@@ -134,6 +136,21 @@ void Picker_BareQuery(benchmark::State& state)
     TimeBareList(
         state, int(PickerColumns().size()), [] { return SelectUnsoldUnits(DatabaseConnection()); },
         UnsoldRows(int(state.range(0))), "the query does not return every unsold row");
+}
+
+// The same statements stepped by SQLite itself.
+void CostList_SqliteSteps(benchmark::State& state)
+{
+    UseUnits(int(state.range(0)));
+    const ListStatement statement = CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA"));
+    TimeSqliteSteps(state, statement.sql, statement.values);
+}
+
+void Picker_SqliteSteps(benchmark::State& state)
+{
+    UseUnits(int(state.range(0)));
+    const ListStatement statement = UnsoldUnitsStatement();
+    TimeSqliteSteps(state, statement.sql, statement.values, UnsoldRows(int(state.range(0))));
 }
 
 // The saves run on the database of 10,000 units.
@@ -314,6 +331,8 @@ BENCHMARK(CcVAS_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(CostList_BareQuery)->Apply(OverListSizes);
 BENCHMARK(Picker_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(Picker_BareQuery)->Apply(OverListSizes);
+BENCHMARK(CostList_SqliteSteps)->Apply(OverListSizes);
+BENCHMARK(Picker_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(Purchase_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_BareInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -354,6 +373,8 @@ int main(int argc, char** argv)
         PrintLookupRatios(reporter, "_Mysql");
         DropGeneratedServerDatabases();
         PrintFillRatios(reporter, {{"CcVAS_IsiLV1", "CostList_BareQuery"}, {"Picker_IsiLV1", "Picker_BareQuery"}});
+        PrintEngineRatios(reporter, {{"CcVAS_IsiLV1", "CostList_SqliteSteps", "CostList_BareQuery"},
+                                     {"Picker_IsiLV1", "Picker_SqliteSteps", "Picker_BareQuery"}});
         std::printf("save / bare transaction (target <= 2):\n");
         std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
         std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));

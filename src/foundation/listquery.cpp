@@ -1,5 +1,6 @@
 #include "foundation/listquery.h"
 
+#include "foundation/listtexts.h"
 #include "platform/listview.h"
 
 #include <QSqlDriver>
@@ -239,4 +240,41 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
         list.SetCellUtf8(row, column, text);
     else
         list.SetCell(row, column, query.value(field).toString());
+}
+
+void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    QByteArrayView text;
+    if (query.utf8(field, text)) {
+        // A blank is one byte in UTF-8 and never part of another character.
+        qsizetype from = 0;
+        qsizetype to = text.size();
+        while (from < to && text[from] == ' ')
+            ++from;
+        while (to > from && text[to - 1] == ' ')
+            --to;
+        list.SetCellUtf8(row, column, text.sliced(from, to - from));
+        return;
+    }
+    const QString value = query.value(field).toString();
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && value.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && value.at(to - 1) == QLatin1Char(' '))
+        --to;
+    list.SetCell(row, column, value.mid(from, to - from));
+}
+
+void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    const QByteArray key = query.key(field);
+    if (key.isNull()) {
+        list.SetCell(row, column, ListDateText(query.value(field)));
+        return;
+    }
+    auto known = m_texts.constFind(key);
+    if (known == m_texts.cend())
+        known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
+    list.SetCell(row, column, *known);
 }

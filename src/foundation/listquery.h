@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -55,3 +57,17 @@ private:
 // Puts the field's text, as value(field).toString() reads it, into a cell of
 // the list; on the embedded road straight from the engine's text.
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+
+// The same without the blanks at both ends (only blanks, as the database's
+// TRIM sees them).
+void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+
+// The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
+// stored value and put into the cells of the rows that hold it.
+class ListDateCells {
+public:
+    void set(ListView& list, int row, int column, const ListQuery& query, int field);
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};

@@ -68,15 +68,7 @@ double UnitReportCache::amount(ListView& list, int row, int column, const ListQu
 
 void UnitReportCache::dateText(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    const QByteArray key = query.key(field);
-    if (key.isNull()) {
-        list.SetCell(row, column, ListDateText(query.value(field)));
-        return;
-    }
-    auto known = m_dates.constFind(key);
-    if (known == m_dates.cend())
-        known = m_dates.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
-    list.SetCell(row, column, *known);
+    m_dates.set(list, row, column, query, field);
 }
 
 void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, int first)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "reports/unitprofit.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QVariant>
 
-class ListQuery;
 class ListView;
 class QLabel;
 class QWidget;
@@ -54,7 +54,7 @@ private:
         double value;
     };
     QHash<QByteArray, double> m_amounts;
-    QHash<QByteArray, QString> m_dates;
+    ListDateCells m_dates;
     QHash<double, ShownSum> m_sums;
     QHash<qint64, QString> m_profits;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-#include "transactions/rownumbers.h"
 
 class ListView;
 class PushButton;
@@ -40,7 +39,6 @@ protected:
 private:
     CcPenjualanInputCari();
     void Form_Load();
-    void fill(class QSqlQuery& query);
+    void fill(class ListQuery& query);
 
-    RowNumbers m_numbers;
 };

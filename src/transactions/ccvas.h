@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-#include "transactions/rownumbers.h"
 
 class ListView;
 class PushButton;
@@ -50,13 +49,12 @@ protected:
 private:
     CcVAS();
     void Form_Load();
-    void fill(class QSqlQuery& query);
+    void fill(class ListQuery& query);
     void filterChanged();
     void watchActivation();
 
     int m_activations = 0;
     int m_lastCount = 0;
-    RowNumbers m_numbers;
     bool m_filledByTyping = false;
     bool m_watchingActivation = false;
 };

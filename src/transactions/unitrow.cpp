@@ -139,13 +139,13 @@ QString joinedPurchaseColumns(const SqlDialect& dialect)
                            name(Col::NamaPenjual), name(Col::AlamatPenjual), name(Col::NomorHPPenjual)});
 }
 
-QSqlQuery runList(QSqlDatabase database, const QString& statement, const QVariantList& values)
+QSqlQuery runList(QSqlDatabase database, const ListStatement& statement)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(statement))
+    if (!query.prepare(statement.sql))
         return query;
-    for (const QVariant& value : values)
+    for (const QVariant& value : statement.values)
         query.addBindValue(value);
     query.exec();
     return query;
@@ -346,22 +346,29 @@ const QStringList& PickerColumns()
     return columns;
 }
 
+ListStatement UnsoldUnitsStatement()
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ?")
+                .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual)),
+            {name(StatusSudahTerjual)}};
+}
+
+ListStatement SearchUnsoldUnitsStatement(const SqlDialect& dialect, const QString& text)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4 LIKE ?")
+                .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual),
+                     joinedPurchaseColumns(dialect)),
+            {name(StatusSudahTerjual), searchPattern(text)}};
+}
+
 QSqlQuery SelectUnsoldUnits(QSqlDatabase database)
 {
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ?")
-                       .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual)),
-                   {name(StatusSudahTerjual)});
+    return runList(database, UnsoldUnitsStatement());
 }
 
 QSqlQuery SearchUnsoldUnits(QSqlDatabase database, const QString& text)
 {
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4 LIKE ?")
-                       .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual),
-                            joinedPurchaseColumns(dialect)),
-                   {name(StatusSudahTerjual), searchPattern(text)});
+    return runList(database, SearchUnsoldUnitsStatement(SqlDialect::forDatabase(database), text));
 }
 
 const QStringList& CostListColumns()
@@ -376,7 +383,7 @@ const QStringList& CostListColumns()
     return columns;
 }
 
-QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status)
+ListStatement CostListStatement(const QString& kondisi, const QString& status)
 {
     QString condition = QStringLiteral("%1 <> ''").arg(name(Col::NamaBarang));
     QVariantList values;
@@ -388,17 +395,24 @@ QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QS
         condition += QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual));
         values << status;
     }
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                       .arg(CostListColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode)),
-                   values);
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                .arg(CostListColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode)),
+            values};
+}
+
+ListStatement SearchCostListStatement(const SqlDialect& dialect, const QString& text)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE ?")
+                .arg(CostListColumns().join(QStringLiteral(", ")), table(), joinedPurchaseColumns(dialect)),
+            {searchPattern(text)}};
+}
+
+QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status)
+{
+    return runList(database, CostListStatement(kondisi, status));
 }
 
 QSqlQuery SearchCostList(QSqlDatabase database, const QString& text)
 {
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE ?")
-                       .arg(CostListColumns().join(QStringLiteral(", ")), table(), joinedPurchaseColumns(dialect)),
-                   {searchPattern(text)});
+    return runList(database, SearchCostListStatement(SqlDialect::forDatabase(database), text));
 }

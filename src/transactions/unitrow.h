@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/listquery.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -161,6 +163,9 @@ QSqlQuery SelectUnsoldUnits(QSqlDatabase database);
 // Those whose joined purchase columns contain the text (a pattern match with
 // the text as typed in the middle).
 QSqlQuery SearchUnsoldUnits(QSqlDatabase database, const QString& text);
+// Their statements, for a ListQuery.
+ListStatement UnsoldUnitsStatement();
+ListStatement SearchUnsoldUnitsStatement(const SqlDialect& dialect, const QString& text);
 
 // The cost list: Kode, NomorSeri, NamaBarang, KondisiBarang, DeskripsiBarang,
 // TanggalPembelian, then name, amount and date of the spare part, the service
@@ -171,3 +176,6 @@ const QStringList& CostListColumns();
 QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status);
 // Rows of any state whose joined purchase columns contain the text.
 QSqlQuery SearchCostList(QSqlDatabase database, const QString& text);
+// Their statements, for a ListQuery.
+ListStatement CostListStatement(const QString& kondisi, const QString& status);
+ListStatement SearchCostListStatement(const SqlDialect& dialect, const QString& text);
