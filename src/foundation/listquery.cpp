@@ -118,7 +118,8 @@ public:
     bool utf8(int column, QByteArrayView& text) const override
     {
         // One call into the connection for the value; the value's own
-        // accessors need no lock.
+        // accessors take no lock, which is sound as a connection is used by
+        // the thread that opened it alone.
         sqlite3_value* value = sqlite3_column_value(m_statement, column);
         if (sqlite3_value_type(value) != SQLITE_TEXT)
             return false;

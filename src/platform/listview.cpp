@@ -245,14 +245,15 @@ void ListModel::setCellUtf8(int row, int column, QByteArrayView utf8)
     } else {
         // UTF-8 never takes fewer bytes than UTF-16 takes characters.
         char16_t* out = allocate(cell, utf8.size());
-        // Most of a shop's texts are plain ASCII: one character a byte.
+        // Most of a shop's texts are plain ASCII: one character a byte,
+        // widened in one pass; any other byte has the text decoded whole.
         const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
         unsigned char high = 0;
-        for (qsizetype i = 0; i < utf8.size(); ++i)
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
             high |= bytes[i];
-        if (high < 0x80) {
-            std::copy_n(bytes, utf8.size(), out);
-        } else {
+            out[i] = bytes[i];
+        }
+        if (high >= 0x80) {
             // A leading byte-order mark is kept, as the database driver keeps it.
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                              | QStringDecoder::Flag::ConvertInitialBom);
