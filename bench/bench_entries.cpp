@@ -58,14 +58,19 @@ void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int row)
     insert.addBindValue(name(row % 10 == 9 ? StatusSudahTerjual : StatusBelumTerjual));
 }
 
+const std::vector<const char*>& UnitColumns()
+{
+    static const std::vector<const char*> columns{
+        Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang, Col::HargaBeli,
+        Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual, Col::TanggalPembelian, Col::NamaSparePart,
+        Col::BiayaSparePart, Col::NamaService, Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah,
+        Col::StatusTerjual};
+    return columns;
+}
+
 void UseUnits(int rows)
 {
-    UseGeneratedDatabase(rows,
-                         {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
-                          Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
-                          Col::TanggalPembelian, Col::NamaSparePart, Col::BiayaSparePart, Col::NamaService,
-                          Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah, Col::StatusTerjual},
-                         BindUnit);
+    UseGeneratedDatabase(rows, UnitColumns(), BindUnit);
 }
 
 int UnsoldRows(int rows)
@@ -153,6 +158,11 @@ void Picker_SqliteSteps(benchmark::State& state)
     TimeSqliteSteps(state, statement.sql, statement.values, UnsoldRows(int(state.range(0))));
 }
 
+void MicrosecondRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+}
+
 // The saves run on the database of 10,000 units.
 constexpr int SaveDatabaseRows = 10000;
 
@@ -218,12 +228,7 @@ void Purchase_EarlierLookup(benchmark::State& state)
 
 void UseServerUnits(int rows)
 {
-    UseGeneratedServerDatabase(rows,
-                               {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
-                                Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
-                                Col::TanggalPembelian, Col::NamaSparePart, Col::BiayaSparePart, Col::NamaService,
-                                Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah, Col::StatusTerjual},
-                               BindUnit);
+    UseGeneratedServerDatabase(rows, UnitColumns(), BindUnit);
 }
 
 // The serial lookups at 100,000 units, typed with blanks around and in
@@ -361,13 +366,12 @@ void PrintLookupRatios(const RatioReporter& reporter, const char* road)
 
 int main(int argc, char** argv)
 {
-    if (BenchServerNamed()) {
-        for (auto [name, function] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
-                 {"Serial_EarlierLookup_Mysql", Serial_EarlierLookup_Mysql},
-                 {"Serial_UnsoldLookup_Mysql", Serial_UnsoldLookup_Mysql},
-                 {"Kode_BareLookup_Mysql", Kode_BareLookup_Mysql}})
-            benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-    }
+    RegisterServerBenchmarks(
+        {
+            {"Serial_EarlierLookup_Mysql", Serial_EarlierLookup_Mysql},
+            {"Serial_UnsoldLookup_Mysql", Serial_UnsoldLookup_Mysql},
+            {"Kode_BareLookup_Mysql", Kode_BareLookup_Mysql}},
+        MicrosecondRuns);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintLookupRatios(reporter, "");
         PrintLookupRatios(reporter, "_Mysql");

@@ -49,24 +49,23 @@ void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int i)
     insert.addBindValue(QString::fromLatin1(StatusSudahTerjual));
 }
 
+const std::vector<const char*>& UnitColumns()
+{
+    static const std::vector<const char*> columns{
+        Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang, Col::HargaBeli,
+        Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual, Col::TanggalPembelian, Col::HargaJual,
+        Col::NamaPembeli, Col::AlamatPembeli, Col::NomorHPPembeli, Col::TanggalPenjualan, Col::StatusTerjual};
+    return columns;
+}
+
 void UseUnits(int rows)
 {
-    UseGeneratedDatabase(rows,
-                         {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
-                          Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
-                          Col::TanggalPembelian, Col::HargaJual, Col::NamaPembeli, Col::AlamatPembeli,
-                          Col::NomorHPPembeli, Col::TanggalPenjualan, Col::StatusTerjual},
-                         BindUnit);
+    UseGeneratedDatabase(rows, UnitColumns(), BindUnit);
 }
 
 void UseServerUnits(int rows)
 {
-    UseGeneratedServerDatabase(rows,
-                               {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
-                                Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
-                                Col::TanggalPembelian, Col::HargaJual, Col::NamaPembeli, Col::AlamatPembeli,
-                                Col::NomorHPPembeli, Col::TanggalPenjualan, Col::StatusTerjual},
-                               BindUnit);
+    UseGeneratedServerDatabase(rows, UnitColumns(), BindUnit);
 }
 
 template <class Window>
@@ -143,14 +142,13 @@ void Penjualan_BareQuery_Mysql(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (BenchServerNamed()) {
-        for (auto [name, function] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
-                 {"CcPembelian_IsiLV1_Mysql", CcPembelian_IsiLV1_Mysql},
-                 {"Pembelian_BareQuery_Mysql", Pembelian_BareQuery_Mysql},
-                 {"CcPenjualan_IsiLV1_Mysql", CcPenjualan_IsiLV1_Mysql},
-                 {"Penjualan_BareQuery_Mysql", Penjualan_BareQuery_Mysql}})
-            benchmark::RegisterBenchmark(name, function)->Apply(OverListSizes);
-    }
+    RegisterServerBenchmarks(
+        {
+            {"CcPembelian_IsiLV1_Mysql", CcPembelian_IsiLV1_Mysql},
+            {"Pembelian_BareQuery_Mysql", Pembelian_BareQuery_Mysql},
+            {"CcPenjualan_IsiLV1_Mysql", CcPenjualan_IsiLV1_Mysql},
+            {"Penjualan_BareQuery_Mysql", Penjualan_BareQuery_Mysql}},
+        OverListSizes);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintFillRatios(reporter, {{"CcPembelian_IsiLV1", "Pembelian_BareQuery"},
                                    {"CcPenjualan_IsiLV1", "Penjualan_BareQuery"},

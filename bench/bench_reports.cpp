@@ -177,14 +177,13 @@ void BelumLaku_BareQuery_Mysql(benchmark::State& state) { BareQuery(state, UseSe
 
 int main(int argc, char** argv)
 {
-    if (BenchServerNamed()) {
-        for (auto [name, function] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
-                 {"EeLaporanLabaRugi_IsiLV1_Mysql", EeLaporanLabaRugi_IsiLV1_Mysql},
-                 {"LabaRugi_BareQuery_Mysql", LabaRugi_BareQuery_Mysql},
-                 {"EeLaporanBarangBelumLaku_IsiLV1_Mysql", EeLaporanBarangBelumLaku_IsiLV1_Mysql},
-                 {"BelumLaku_BareQuery_Mysql", BelumLaku_BareQuery_Mysql}})
-            benchmark::RegisterBenchmark(name, function)->Apply(OverListSizes);
-    }
+    RegisterServerBenchmarks(
+        {
+            {"EeLaporanLabaRugi_IsiLV1_Mysql", EeLaporanLabaRugi_IsiLV1_Mysql},
+            {"LabaRugi_BareQuery_Mysql", LabaRugi_BareQuery_Mysql},
+            {"EeLaporanBarangBelumLaku_IsiLV1_Mysql", EeLaporanBarangBelumLaku_IsiLV1_Mysql},
+            {"BelumLaku_BareQuery_Mysql", BelumLaku_BareQuery_Mysql}},
+        OverListSizes);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintFillRatios(reporter, {{"EeLaporanLabaRugi_IsiLV1", "LabaRugi_BareQuery"},
                                    {"EeLaporanBarangBelumLaku_IsiLV1", "BelumLaku_BareQuery"},

@@ -34,6 +34,24 @@ void PointAt(const QString& path)
     ConnectDatabase();
 }
 
+// The INSERT of `count` generated rows into the unit table.
+QString InsertStatement(const SqlDialect& dialect, const std::vector<const char*>& columns, int count)
+{
+    QStringList names;
+    QStringList marks;
+    for (const char* column : columns) {
+        names << dialect.quoteName(QString::fromLatin1(column));
+        marks << QStringLiteral("?");
+    }
+    const QString row = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
+    QStringList tuples;
+    for (int i = 0; i < count; ++i)
+        tuples << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)), names.join(QLatin1Char(',')),
+             tuples.join(QLatin1Char(',')));
+}
+
 void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
 {
     QSqlDatabase database = DatabaseConnection();
@@ -42,17 +60,9 @@ void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bi
     CreateTables(database, false);
     AddColumns(database);
     const SqlDialect dialect = SqlDialect::forDatabase(database);
-    QStringList names;
-    QStringList marks;
-    for (const char* column : columns) {
-        names << dialect.quoteName(QString::fromLatin1(column));
-        marks << QStringLiteral("?");
-    }
     database.transaction();
     QSqlQuery insert(database);
-    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)),
-                            names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    insert.prepare(InsertStatement(dialect, columns, 1));
     for (int i = 0; i < rows; ++i) {
         bind(insert, dialect, i);
         insert.exec();
@@ -307,26 +317,11 @@ void UseGeneratedServerDatabase(int rows, const std::vector<const char*>& column
     CreateTables(database, true);
     AddColumns(database);
     const SqlDialect dialect = SqlDialect::forDatabase(database);
-    QStringList names;
-    QStringList marks;
-    for (const char* column : columns) {
-        names << dialect.quoteName(QString::fromLatin1(column));
-        marks << QStringLiteral("?");
-    }
     // Many rows a statement: the server answers each statement on its own.
     constexpr int RowsPerInsert = 250;
-    const QString row = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
-    auto insertOf = [&](int count) {
-        QStringList tuples;
-        for (int i = 0; i < count; ++i)
-            tuples << row;
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-            .arg(dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)), names.join(QLatin1Char(',')),
-                 tuples.join(QLatin1Char(',')));
-    };
     database.transaction();
     QSqlQuery insert(database);
-    insert.prepare(insertOf(RowsPerInsert));
+    insert.prepare(InsertStatement(dialect, columns, RowsPerInsert));
     int i = 0;
     for (; i + RowsPerInsert <= rows; i += RowsPerInsert) {
         for (int r = 0; r < RowsPerInsert; ++r)
@@ -336,7 +331,7 @@ void UseGeneratedServerDatabase(int rows, const std::vector<const char*>& column
     }
     if (i < rows) {
         QSqlQuery rest(database);
-        rest.prepare(insertOf(rows - i));
+        rest.prepare(InsertStatement(dialect, columns, rows - i));
         for (; i < rows; ++i)
             bind(rest, dialect, i);
         rest.exec();
@@ -354,4 +349,13 @@ void DropGeneratedServerDatabases()
     for (const QString& name : ServerDatabases())
         drop.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
     ServerDatabases().clear();
+}
+
+void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
+                              void (*apply)(benchmark::internal::Benchmark*))
+{
+    if (!BenchServerNamed())
+        return;
+    for (const auto& [name, function] : benchmarks)
+        apply(benchmark::RegisterBenchmark(name, function));
 }

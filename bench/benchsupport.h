@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -138,3 +139,7 @@ bool BenchServerNamed();
 void UseGeneratedServerDatabase(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind);
 // Drops the databases made on the server.
 void DropGeneratedServerDatabases();
+// Registers the server road's benchmarks when a server is named, each set up
+// by `apply` (OverListSizes, say).
+void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
+                              void (*apply)(benchmark::internal::Benchmark*));

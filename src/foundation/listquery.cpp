@@ -257,14 +257,7 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, text.sliced(from, to - from));
         return;
     }
-    const QString value = query.value(field).toString();
-    qsizetype from = 0;
-    qsizetype to = value.size();
-    while (from < to && value.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && value.at(to - 1) == QLatin1Char(' '))
-        --to;
-    list.SetCell(row, column, value.mid(from, to - from));
+    list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
 }
 
 void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)

@@ -21,3 +21,7 @@ QString ListDateText(const QVariant& stored);
 // A day as the printed period shows it, "dd MMMM yyyy" in English:
 // 04 June 2010.
 QString LongDateText(const QDate& day);
+
+// The text without its blanks at both ends. Only blanks count, as the
+// database's TRIM sees them, so a lookup in C++ and one in SQL agree.
+QString TrimBlanks(const QString& text);

@@ -153,17 +153,6 @@ QSqlQuery runList(QSqlDatabase database, const ListStatement& statement)
 
 } // namespace
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
-
 QString MakeUnitKey(const QDateTime& moment, const QString& serial)
 {
     return moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-') + TrimBlanks(serial);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/listquery.h"
+#include "foundation/listtexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,9 +27,6 @@ inline constexpr int UnitKeyHeadLength = 16;
 // The longest serial (blanks at both ends not counted) whose key still fits.
 inline constexpr int MaxSerialLength = TextColumnLength - UnitKeyHeadLength;
 
-// The text without its blanks at both ends. Only blanks count, as the
-// database's TRIM sees them, so a lookup in C++ and one in SQL agree.
-QString TrimBlanks(const QString& text);
 
 // The key of a unit bought at the moment: "yyyyMMdd-HHmmss-" and the serial
 // without its blanks at both ends.
