@@ -226,7 +226,15 @@ QByteArray ListQuery::key(int column) const
     if (utf8(column, text))
         return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
     const QVariant stored = value(column);
-    return stored.isNull() ? QByteArray() : stored.toString().toUtf8();
+    if (stored.isNull())
+        return QByteArray();
+    if (stored.typeId() == QMetaType::QDateTime) {
+        // The moment itself, without writing it out as text.
+        const QDateTime moment = stored.toDateTime();
+        const qint64 parts[2] = {moment.date().toJulianDay(), moment.time().msecsSinceStartOfDay()};
+        return QByteArray(reinterpret_cast<const char*>(parts), sizeof(parts));
+    }
+    return stored.toString().toUtf8();
 }
 
 void ListQuery::finish()

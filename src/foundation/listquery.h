@@ -43,7 +43,8 @@ public:
     // A key of the value, for keeping what a fill works out of it once per
     // distinct value: the engine's own text where it has one (valid until
     // next(); copy it with QByteArray(key.constData(), key.size()) to keep
-    // it), else the UTF-8 of the value's text; null for a null value.
+    // it), else the UTF-8 of the value's text (a date-time's own parts);
+    // null for a null value. Keys of one column compare as their values do.
     QByteArray key(int column) const;
     // Lets the statement go before the query does.
     void finish();
