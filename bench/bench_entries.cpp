@@ -58,14 +58,19 @@ void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int row)
     insert.addBindValue(name(row % 10 == 9 ? StatusSudahTerjual : StatusBelumTerjual));
 }
 
+const std::vector<const char*>& UnitColumns()
+{
+    static const std::vector<const char*> columns{
+        Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang, Col::HargaBeli,
+        Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual, Col::TanggalPembelian, Col::NamaSparePart,
+        Col::BiayaSparePart, Col::NamaService, Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah,
+        Col::StatusTerjual};
+    return columns;
+}
+
 void UseUnits(int rows)
 {
-    UseGeneratedDatabase(rows,
-                         {Col::Kode, Col::NomorSeri, Col::NamaBarang, Col::KondisiBarang, Col::DeskripsiBarang,
-                          Col::HargaBeli, Col::NamaPenjual, Col::AlamatPenjual, Col::NomorHPPenjual,
-                          Col::TanggalPembelian, Col::NamaSparePart, Col::BiayaSparePart, Col::NamaService,
-                          Col::BiayaService, Col::NamaNilaiTambah, Col::BiayaNilaiTambah, Col::StatusTerjual},
-                         BindUnit);
+    UseGeneratedDatabase(rows, UnitColumns(), BindUnit);
 }
 
 int UnsoldRows(int rows)
@@ -88,6 +93,7 @@ void CcVAS_IsiLV1(benchmark::State& state)
     UseUnits(int(state.range(0)));
     CcVAS* window = CostListWindow();
     TimeListFill(state, window, state.range(0), "the list does not hold every row");
+    RecordListMemory(state, "CcVAS_IsiLV1", MeasureListMemory(window));
     window->close();
     DeleteClosedWindows();
 }
@@ -124,6 +130,7 @@ void Picker_IsiLV1(benchmark::State& state)
     UseUnits(int(state.range(0)));
     TimeListFill(state, CcPenjualanInputCari::Instance(), UnsoldRows(int(state.range(0))),
                  "the list does not hold every unsold row");
+    RecordListMemory(state, "Picker_IsiLV1", MeasureListMemory(CcPenjualanInputCari::Instance()));
     CcPenjualanInputCari::Unload();
     DeleteClosedWindows();
 }
@@ -134,6 +141,26 @@ void Picker_BareQuery(benchmark::State& state)
     TimeBareList(
         state, int(PickerColumns().size()), [] { return SelectUnsoldUnits(DatabaseConnection()); },
         UnsoldRows(int(state.range(0))), "the query does not return every unsold row");
+}
+
+// The same statements stepped by SQLite itself.
+void CostList_SqliteSteps(benchmark::State& state)
+{
+    UseUnits(int(state.range(0)));
+    const ListStatement statement = CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA"));
+    TimeSqliteSteps(state, statement.sql, statement.values);
+}
+
+void Picker_SqliteSteps(benchmark::State& state)
+{
+    UseUnits(int(state.range(0)));
+    const ListStatement statement = UnsoldUnitsStatement();
+    TimeSqliteSteps(state, statement.sql, statement.values, UnsoldRows(int(state.range(0))));
+}
+
+void MicrosecondRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 }
 
 // The saves run on the database of 10,000 units.
@@ -190,14 +217,63 @@ void Purchase_BareInsert(benchmark::State& state)
     }
 }
 
-// The earlier-purchase lookup that the purchase entry runs before a save,
-// for orientation: it reads the whole table once.
+// The earlier-purchase lookup that the purchase entry runs before a save;
+// it searches the serial index.
 void Purchase_EarlierLookup(benchmark::State& state)
 {
     UseUnits(SaveDatabaseRows);
     for (auto _ : state)
         benchmark::DoNotOptimize(EarlierPurchases(DatabaseConnection(), QStringLiteral("000000000004242")));
 }
+
+void UseServerUnits(int rows)
+{
+    UseGeneratedServerDatabase(rows, UnitColumns(), BindUnit);
+}
+
+// The serial lookups at 100,000 units, typed with blanks around and in
+// another case, beside a bare lookup of one row by its key.
+constexpr int LookupRows = 100000;
+const QString TypedSerial = QStringLiteral("  000000000054321 ");
+
+void SerialLookups(benchmark::State& state, void (*use)(int), bool unsold)
+{
+    use(LookupRows);
+    for (auto _ : state) {
+        if (unsold) {
+            const UnitLookup found = FindUnsoldUnit(DatabaseConnection(), TypedSerial);
+            if (!found.row)
+                state.SkipWithError("the unsold unit was not found");
+        } else {
+            const auto earlier = EarlierPurchases(DatabaseConnection(), TypedSerial);
+            if (!earlier || earlier->size() != 1)
+                state.SkipWithError("the earlier purchase was not found");
+        }
+    }
+}
+
+void KeyLookup(benchmark::State& state, void (*use)(int))
+{
+    use(LookupRows);
+    const QString kode = Key(54321);
+    for (auto _ : state) {
+        QSqlQuery query(DatabaseConnection());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT TanggalPembelian, NamaBarang, NamaPenjual FROM TRANSAKSIJUALBELI WHERE Kode = ?"));
+        query.addBindValue(kode);
+        if (!query.exec() || !query.next())
+            state.SkipWithError("the bare lookup found nothing");
+        for (int i = 0; i < 3; ++i)
+            benchmark::DoNotOptimize(query.value(i));
+    }
+}
+
+void Serial_EarlierLookup(benchmark::State& state) { SerialLookups(state, UseUnits, false); }
+void Serial_UnsoldLookup(benchmark::State& state) { SerialLookups(state, UseUnits, true); }
+void Kode_BareLookup(benchmark::State& state) { KeyLookup(state, UseUnits); }
+void Serial_EarlierLookup_Mysql(benchmark::State& state) { SerialLookups(state, UseServerUnits, false); }
+void Serial_UnsoldLookup_Mysql(benchmark::State& state) { SerialLookups(state, UseServerUnits, true); }
+void Kode_BareLookup_Mysql(benchmark::State& state) { KeyLookup(state, UseServerUnits); }
 
 // Puts the unit back unsold, outside the timing.
 void Unsell(const QString& kode)
@@ -260,18 +336,49 @@ BENCHMARK(CcVAS_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(CostList_BareQuery)->Apply(OverListSizes);
 BENCHMARK(Picker_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(Picker_BareQuery)->Apply(OverListSizes);
+BENCHMARK(CostList_SqliteSteps)->Apply(OverListSizes);
+BENCHMARK(Picker_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(Purchase_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_BareInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Sale_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Sale_BareUpdate)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(Serial_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(Serial_UnsoldLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(Kode_BareLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void PrintLookupRatios(const RatioReporter& reporter, const char* road)
+{
+    const std::string suffix = road;
+    const double bare = reporter.time("Kode_BareLookup" + suffix + "/");
+    if (bare <= 0)
+        return;
+    std::printf("serial lookup at %d units / bare lookup by Kode%s (target <= 1 ms):\n", LookupRows, road);
+    for (const char* lookup : {"Serial_EarlierLookup", "Serial_UnsoldLookup"}) {
+        const double time = reporter.time(lookup + suffix + "/");
+        if (time >= 0)
+            std::printf("  %-21s %8.3f ms vs %8.3f ms bare, ratio %.2f\n", lookup, time / 1000, bare / 1000,
+                        time / bare);
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    RegisterServerBenchmarks(
+        {
+            {"Serial_EarlierLookup_Mysql", Serial_EarlierLookup_Mysql},
+            {"Serial_UnsoldLookup_Mysql", Serial_UnsoldLookup_Mysql},
+            {"Kode_BareLookup_Mysql", Kode_BareLookup_Mysql}},
+        MicrosecondRuns);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        PrintLookupRatios(reporter, "");
+        PrintLookupRatios(reporter, "_Mysql");
+        DropGeneratedServerDatabases();
         PrintFillRatios(reporter, {{"CcVAS_IsiLV1", "CostList_BareQuery"}, {"Picker_IsiLV1", "Picker_BareQuery"}});
+        PrintEngineRatios(reporter, {{"CcVAS_IsiLV1", "CostList_SqliteSteps", "CostList_BareQuery"},
+                                     {"Picker_IsiLV1", "Picker_SqliteSteps", "Picker_BareQuery"}});
         std::printf("save / bare transaction (target <= 2):\n");
         std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
         std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));

@@ -10,10 +10,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -28,22 +34,35 @@ void PointAt(const QString& path)
     ConnectDatabase();
 }
 
-void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
+// The INSERT of `count` generated rows into the unit table.
+QString InsertStatement(const SqlDialect& dialect, const std::vector<const char*>& columns, int count)
 {
-    QSqlDatabase database = DatabaseConnection();
-    CreateTables(database, false);
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
     QStringList names;
     QStringList marks;
     for (const char* column : columns) {
         names << dialect.quoteName(QString::fromLatin1(column));
         marks << QStringLiteral("?");
     }
+    const QString row = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
+    QStringList tuples;
+    for (int i = 0; i < count; ++i)
+        tuples << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)), names.join(QLatin1Char(',')),
+             tuples.join(QLatin1Char(',')));
+}
+
+void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
+{
+    QSqlDatabase database = DatabaseConnection();
+    // The start-up's schema steps, indexes included: the database the
+    // program itself would have made.
+    CreateTables(database, false);
+    AddColumns(database);
+    const SqlDialect dialect = SqlDialect::forDatabase(database);
     database.transaction();
     QSqlQuery insert(database);
-    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(dialect.quoteName(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)),
-                            names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    insert.prepare(InsertStatement(dialect, columns, 1));
     for (int i = 0; i < rows; ++i) {
         bind(insert, dialect, i);
         insert.exec();
@@ -176,4 +195,167 @@ int RunBenchmarks(int argc, char** argv, const std::function<void(const RatioRep
     CloseDatabaseConnections();
     benchmark::Shutdown();
     return 0;
+}
+
+// ---- The engine's own speed, memory, and the server road.
+
+namespace {
+
+sqlite3* SqliteHandleOf(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+std::vector<QString>& ServerDatabases()
+{
+    static std::vector<QString> names;
+    return names;
+}
+
+} // namespace
+
+void TimeSqliteSteps(benchmark::State& state, const QString& sql, const QVariantList& values, qint64 expectedRows)
+{
+    sqlite3* handle = SqliteHandleOf(DatabaseConnection());
+    if (!handle) {
+        state.SkipWithError("not an SQLite connection");
+        return;
+    }
+    const QByteArray text = sql.toUtf8();
+    std::vector<QByteArray> bound;
+    for (const QVariant& value : values)
+        bound.push_back(value.toString().toUtf8());
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr);
+        for (size_t i = 0; i < bound.size(); ++i)
+            sqlite3_bind_text(statement, int(i + 1), bound[i].constData(), int(bound[i].size()), SQLITE_STATIC);
+        const int columns = sqlite3_column_count(statement);
+        rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+    }
+    if (rows != (expectedRows < 0 ? state.range(0) : expectedRows))
+        state.SkipWithError("the step loop does not return every row");
+}
+
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+std::map<std::string, ListMemory>& ListMemories()
+{
+    static std::map<std::string, ListMemory> memories;
+    return memories;
+}
+
+void RecordListMemory(const benchmark::State& state, const std::string& function, const ListMemory& memory)
+{
+    ListMemories()[function + "/" + std::to_string(state.range(0))] = memory;
+}
+
+void PrintEngineRatios(const RatioReporter& reporter, const std::vector<FillStepsAndBare>& lists)
+{
+    int width = 0;
+    for (const FillStepsAndBare& list : lists)
+        width = std::max(width, int(std::strlen(list.fill)));
+    std::printf("\nfill / sqlite3 step loop (target <= 1.5 at %d rows), fill / bare Qt query:\n", LargeListRows);
+    for (const FillStepsAndBare& list : lists)
+        for (int rows : {SmallListRows, LargeListRows}) {
+            const std::string n = "/" + std::to_string(rows);
+            const double fill = reporter.time(list.fill + n);
+            const double steps = reporter.time(list.steps + n);
+            const double bare = reporter.time(list.bare + n);
+            if (fill >= 0 && steps > 0)
+                std::printf("  %-*s %6d rows: %8.2f ms vs %8.2f ms steps, ratio %.2f; vs %8.2f ms Qt, ratio %.2f\n",
+                            width, list.fill, rows, fill, steps, fill / steps, bare, bare > 0 ? fill / bare : -1.0);
+        }
+    std::printf("list memory / cell text (target <= 3 at %d rows):\n", LargeListRows);
+    for (const auto& [run, memory] : ListMemories())
+        if (memory.textBytes > 0)
+            std::printf("  %-*s: %7.1f MB held for %6.1f MB of text, ratio %.2f\n", width + 7, run.c_str(),
+                        memory.listBytes / 1e6, memory.textBytes / 1e6, memory.listBytes / memory.textBytes);
+}
+
+bool BenchServerNamed()
+{
+    bool ok = false;
+    return qEnvironmentVariableIntValue("TEST_MYSQL_PORT", &ok) > 0 && ok;
+}
+
+void UseGeneratedServerDatabase(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
+{
+    const QString name = QStringLiteral("bench_units_%1_%2").arg(rows).arg(columns.size());
+    Globals::DatabaseType = QStringLiteral("mysql");
+    Globals::MySqlServer = QStringLiteral("127.0.0.1");
+    Globals::MySqlPort = qEnvironmentVariable("TEST_MYSQL_PORT");
+    Globals::MySqlUser = QStringLiteral("root");
+    Globals::MySqlPassword.clear();
+    Globals::MySqlDatabaseName = name;
+    if (std::find(ServerDatabases().begin(), ServerDatabases().end(), name) != ServerDatabases().end()) {
+        ConnectDatabase();
+        return;
+    }
+    OpenMySqlServer();
+    {
+        QSqlQuery drop(DatabaseConnection());
+        drop.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    }
+    CreateMySqlDatabase();
+    ConnectDatabase();
+    QSqlDatabase database = DatabaseConnection();
+    CreateTables(database, true);
+    AddColumns(database);
+    const SqlDialect dialect = SqlDialect::forDatabase(database);
+    // Many rows a statement: the server answers each statement on its own.
+    constexpr int RowsPerInsert = 250;
+    database.transaction();
+    QSqlQuery insert(database);
+    insert.prepare(InsertStatement(dialect, columns, RowsPerInsert));
+    int i = 0;
+    for (; i + RowsPerInsert <= rows; i += RowsPerInsert) {
+        for (int r = 0; r < RowsPerInsert; ++r)
+            bind(insert, dialect, i + r);
+        if (!insert.exec())
+            std::fprintf(stderr, "insert failed: %s\n", qPrintable(insert.lastError().text()));
+    }
+    if (i < rows) {
+        QSqlQuery rest(database);
+        rest.prepare(InsertStatement(dialect, columns, rows - i));
+        for (; i < rows; ++i)
+            bind(rest, dialect, i);
+        rest.exec();
+    }
+    database.commit();
+    QSqlQuery(database).exec(QStringLiteral("ANALYZE TABLE %1").arg(QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)));
+    ServerDatabases().push_back(name);
+}
+
+void DropGeneratedServerDatabases()
+{
+    if (ServerDatabases().empty())
+        return;
+    QSqlQuery drop(DatabaseConnection());
+    for (const QString& name : ServerDatabases())
+        drop.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    ServerDatabases().clear();
+}
+
+void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
+                              void (*apply)(benchmark::internal::Benchmark*))
+{
+    if (!BenchServerNamed())
+        return;
+    for (const auto& [name, function] : benchmarks)
+        apply(benchmark::RegisterBenchmark(name, function));
 }

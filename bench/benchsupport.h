@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -84,3 +85,61 @@ void PrintFillRatios(const RatioReporter& reporter, const std::vector<FillAndBar
 // The benchmark program: runs the benchmarks asked for, then prints the
 // summary from what the reporter kept.
 int RunBenchmarks(int argc, char** argv, const std::function<void(const RatioReporter&)>& summary);
+
+// ---- The engine's own speed, memory, and the server road.
+
+// Times the statement stepped bare through SQLite's own interface on the
+// connection's handle, every column of every row read as text: the speed of
+// the engine itself. The run is marked as failed when it does not return
+// every row of the size (or when the connection is not an SQLite one).
+void TimeSqliteSteps(benchmark::State& state, const QString& sql, const QVariantList& values,
+                     qint64 expectedRows = -1);
+
+// The heap in use (small blocks and mapped ones), in bytes.
+double HeapInUse();
+
+// What a filled list holds: its heap (measured around one more fill of an
+// emptied list) against the text of its cells (two bytes a character).
+struct ListMemory {
+    double listBytes = 0;
+    double textBytes = 0;
+};
+template <class Window>
+ListMemory MeasureListMemory(Window* window)
+{
+    window->LV1->Clear();
+    const double before = HeapInUse();
+    window->IsiLV1();
+    ListMemory memory;
+    memory.listBytes = HeapInUse() - before;
+    const int columns = window->LV1->ColumnCount();
+    for (int row = 0; row < window->LV1->Count(); ++row)
+        for (int column = 0; column < columns; ++column)
+            memory.textBytes += 2.0 * double(window->LV1->Cell(row, column).size());
+    return memory;
+}
+// Kept by benchmark name ("function/args") for the summary.
+std::map<std::string, ListMemory>& ListMemories();
+void RecordListMemory(const benchmark::State& state, const std::string& function, const ListMemory& memory);
+
+// Each fill against the bare step loop and against the bare Qt query, and
+// the list's memory against its text.
+struct FillStepsAndBare {
+    const char* fill;
+    const char* steps;
+    const char* bare;
+};
+void PrintEngineRatios(const RatioReporter& reporter, const std::vector<FillStepsAndBare>& lists);
+
+// The server road: when TEST_MYSQL_PORT names a MariaDB on 127.0.0.1 (a
+// throw-away one, as scripts/test starts), root without a password.
+bool BenchServerNamed();
+// Points the program at a database of its own on that server holding `rows`
+// generated rows, made through the program's schema steps the first time.
+void UseGeneratedServerDatabase(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind);
+// Drops the databases made on the server.
+void DropGeneratedServerDatabases();
+// Registers the server road's benchmarks when a server is named, each set up
+// by `apply` (OverListSizes, say).
+void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
+                              void (*apply)(benchmark::internal::Benchmark*));

@@ -5,7 +5,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 PKGS=(cmake g++ pkg-config ninja-build
       qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-mysql
-      qtkeychain-qt6-dev libsodium-dev libxlsxwriter-dev
+      qtkeychain-qt6-dev libsodium-dev libxlsxwriter-dev libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       mariadb-server mariadb-client poppler-utils
       fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth)
@@ -26,8 +26,16 @@ install_missing() {
   "${sudo[@]}" apt-get "${apt_opts[@]}" install --no-install-recommends "${missing[@]}"
 }
 
+# build TYPE FOLDER [TARGET...]: each build type keeps a folder of its own,
+# so that switching between running and testing rebuilds nothing.
 build() {
-  local type=${1:-RelWithDebInfo}
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-  cmake --build build -j"$(nproc)"
+  local type=$1 folder=$2
+  shift 2
+  # The program alone needs no tests; a whole build has them.
+  local cmake_opts=(-DBUILD_TESTING=ON)
+  (($#)) && cmake_opts=(-DBUILD_TESTING=OFF)
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${cmake_opts[@]}" >/dev/null
+  local targets=()
+  (($#)) && targets=(--target "$@")
+  cmake --build "$folder" -j"$(nproc)" "${targets[@]}"
 }

@@ -1,4 +1,4 @@
-#include "foundation/submain.h"
+#include "startup/submain.h"
 
 int main(int argc, char* argv[])
 {

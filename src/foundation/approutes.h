@@ -39,6 +39,10 @@ struct ShellRoutes {
     // after each stored save. False when the editor did not open (the
     // operator was told why).
     std::function<bool(OperatorEditorMode, const QString&, std::function<void()>)> ShowOperatorEditor;
+    // Refill the purchase list or the sale list when it is loaded, after an
+    // entry stored a unit (the lists live above the entries).
+    std::function<void()> RefreshPurchaseList;
+    std::function<void()> RefreshSaleList;
 };
 
 ShellRoutes& Shell();

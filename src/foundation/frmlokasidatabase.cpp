@@ -10,7 +10,6 @@
 #include "platform/programexit.h"
 #include "platform/programfolder.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 
@@ -18,32 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-
-namespace {
-SingleInstance<FrmLokasiDatabase>& holder()
-{
-    static SingleInstance<FrmLokasiDatabase> instance;
-    return instance;
-}
-} // namespace
-
-FrmLokasiDatabase* FrmLokasiDatabase::Instance()
-{
-    auto [window, created] = holder().load([] { return new FrmLokasiDatabase(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-bool FrmLokasiDatabase::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void FrmLokasiDatabase::Unload()
-{
-    holder().unload();
-}
 
 FrmLokasiDatabase* FrmLokasiDatabase::ShowWindow(QWidget* owner)
 {

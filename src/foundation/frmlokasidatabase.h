@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,12 +11,11 @@ class PushButton;
 // start-up when the stored location cannot be opened, and on request from the
 // settings. A location that opens is stored in database.ini and the sign-in
 // starts afresh on it; one that does not ends in the connection-failure report.
-class FrmLokasiDatabase : public Form {
+class FrmLokasiDatabase : public Form, public SingleWindow<FrmLokasiDatabase> {
     Q_OBJECT
+    friend class SingleWindow<FrmLokasiDatabase>;
+
 public:
-    static FrmLokasiDatabase* Instance(); // loads the window when it is not loaded
-    static bool IsLoaded();
-    static void Unload();
     // Loads the window and shows it, not modal.
     static FrmLokasiDatabase* ShowWindow(QWidget* owner = nullptr);
 

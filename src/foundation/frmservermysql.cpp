@@ -9,7 +9,6 @@
 #include "platform/programexit.h"
 #include "platform/pushbutton.h"
 #include "platform/secretstore.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "platform/usersettings.h"
@@ -24,33 +23,9 @@
 
 namespace {
 
-SingleInstance<FrmServerMySQL>& holder()
-{
-    static SingleInstance<FrmServerMySQL> instance;
-    return instance;
-}
-
 const QString ServerSection = QStringLiteral("SERVER");
 
 } // namespace
-
-FrmServerMySQL* FrmServerMySQL::Instance()
-{
-    auto [window, created] = holder().load([] { return new FrmServerMySQL(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-bool FrmServerMySQL::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void FrmServerMySQL::Unload()
-{
-    holder().unload();
-}
 
 FrmServerMySQL* FrmServerMySQL::ShowWindow(const QString& reason)
 {

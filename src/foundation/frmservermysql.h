@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/secretstore.h"
+#include "platform/singleinstance.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,12 +13,11 @@ class PushButton;
 // user (the password protected). Shown when the server or its database
 // cannot be reached; "Simpan" stores the values and takes the server road
 // again.
-class FrmServerMySQL : public Form {
+class FrmServerMySQL : public Form, public SingleWindow<FrmServerMySQL> {
     Q_OBJECT
+    friend class SingleWindow<FrmServerMySQL>;
+
 public:
-    static FrmServerMySQL* Instance();
-    static bool IsLoaded();
-    static void Unload();
     // Loads the window and shows it, not modal, with the reason it is shown
     // and, when the stored password could not be read at this start, why.
     static FrmServerMySQL* ShowWindow(const QString& reason = QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+class ListQuery;
 class QSqlQuery;
 class QWidget;
 
@@ -10,3 +11,4 @@ class QWidget;
 // True when the query ran and was read without an error; otherwise tells the
 // operator, over the window, that the list could not be filled.
 bool ListReadCompletely(const QSqlQuery& query, QWidget* window);
+bool ListReadCompletely(const ListQuery& query, QWidget* window);

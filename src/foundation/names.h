@@ -67,6 +67,8 @@ inline constexpr char StatusTerjual[] = "StatusTerjual";
 inline constexpr char StatusKeuntungan[] = "StatusKeuntungan";
 inline constexpr char Laba[] = "Laba";
 inline constexpr char Keterangan[] = "Keterangan";
+// The server's invisible generated column of the trimmed, upper-cased serial.
+inline constexpr char NomorSeriKunci[] = "NomorSeriKunci";
 
 // MASTERBARANG (also Kode, Nama, HargaBeli, HargaJual above), KodeAuto,
 // Kategori, Satuan

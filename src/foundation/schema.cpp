@@ -3,7 +3,11 @@
 #include "foundation/connection.h"
 #include "foundation/names.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
+
+#include <optional>
 #include <QSqlRecord>
 #include <QSqlError>
 
@@ -140,10 +144,48 @@ bool exec(QSqlDatabase& database, const QString& statement)
     return query.exec(statement);
 }
 
-bool tableExists(QSqlDatabase& database, const QString& table)
-{
-    return !StoredColumns(database, table).isEmpty();
-}
+// Every table's stored columns and every index name, read at once: the
+// start-up's steps ask after each table, and on an up-to-date database that
+// is all they do. Where the engine cannot answer at once, each table is
+// asked for on its own.
+class StoredSchema {
+public:
+    StoredSchema(QSqlDatabase& database, const SqlDialect& dialect)
+        : m_database(database)
+        , m_case(dialect.tableNameCase())
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(dialect.storedColumnsStatement()))
+            return;
+        while (query.next())
+            m_columns[key(query.value(0).toString())] << query.value(1).toString();
+        QSqlQuery indexes(database);
+        indexes.setForwardOnly(true);
+        if (!indexes.exec(dialect.storedIndexesStatement()))
+            return;
+        while (indexes.next())
+            m_indexes.insert(indexes.value(0).toString().toUpper());
+        m_read = true;
+    }
+
+    QStringList columns(const QString& table) const
+    {
+        return m_read ? m_columns.value(key(table)) : StoredColumns(m_database, table);
+    }
+    // False also when the indexes could not be read: creating one that is
+    // there changes nothing.
+    bool hasIndex(const QString& name) const { return m_read && m_indexes.contains(name.toUpper()); }
+
+private:
+    QString key(const QString& table) const { return m_case == Qt::CaseInsensitive ? table.toUpper() : table; }
+
+    QSqlDatabase& m_database;
+    Qt::CaseSensitivity m_case;
+    QHash<QString, QStringList> m_columns;
+    QSet<QString> m_indexes;
+    bool m_read = false;
+};
 
 } // namespace
 
@@ -166,9 +208,15 @@ const std::vector<IndexDef>& SchemaIndexes()
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxTanggalPenjualan"), QString::fromLatin1(Col::TanggalPenjualan)},
         // Serials are looked up trimmed and without regard to case.
         {QString::fromLatin1(Tbl::TRANSAKSIJUALBELI), QStringLiteral("IdxNomorSeri"), QString::fromLatin1(Col::NomorSeri),
-         QStringLiteral("UPPER(TRIM(%1))")},
+         QStringLiteral("UPPER(TRIM(%1))"), QString::fromLatin1(Col::NomorSeriKunci)},
     };
     return indexes;
+}
+
+const ExpressionKey& SerialKey()
+{
+    static const ExpressionKey key = SchemaIndexes().back().key();
+    return key;
 }
 
 const TableDef* FindTable(const QString& name)
@@ -204,7 +252,12 @@ QStringList StoredColumns(QSqlDatabase database, const QString& table)
     QStringList names;
     if (!database.isOpen())
         return names;
-    const QSqlRecord record = database.record(table);
+    // The columns that SELECT * returns: the server's invisible key columns
+    // are the index's business, not the table's.
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(SqlDialect::forDatabase(database).quoteName(table))))
+        return names;
+    const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
     return names;
@@ -212,39 +265,119 @@ QStringList StoredColumns(QSqlDatabase database, const QString& table)
 
 namespace {
 
-bool indexExists(QSqlDatabase& database, const IndexDef& index)
+// The server's generated column of an expression index, visible or not.
+bool keyColumnExists(QSqlDatabase& database, const IndexDef& index)
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.statistics "
-                                 "WHERE table_schema = DATABASE() AND table_name = ? AND index_name = ?"));
+    query.prepare(QStringLiteral("SELECT count(*) FROM information_schema.columns "
+                                 "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"));
     query.addBindValue(index.table);
-    query.addBindValue(index.name);
+    query.addBindValue(index.keyColumn);
     return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+// The server's generated column of an expression index, added when it is
+// missing; true when it is there.
+bool addKeyColumn(QSqlDatabase& database, const SqlDialect& dialect, const IndexDef& index)
+{
+    return keyColumnExists(database, index)
+           || exec(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                 .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key())));
 }
 
 // Indexes on columns the table holds; a table that lacks the column (an
 // older file that could not gain it) simply goes without.
-bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect)
+bool createIndexes(QSqlDatabase& database, const SqlDialect& dialect, const StoredSchema& stored)
 {
     bool allPassed = true;
     for (const IndexDef& index : SchemaIndexes()) {
-        if (!StoredColumns(database, index.table).contains(index.column, Qt::CaseInsensitive))
+        if (!stored.columns(index.table).contains(index.column, Qt::CaseInsensitive))
             continue;
-        const QString indexed = index.expression.isEmpty()
-                                    ? dialect.quoteName(index.column)
-                                    : index.expression.arg(dialect.quoteName(index.column));
-        if (dialect.isMySql()) {
-            if (!index.expression.isEmpty() || indexExists(database, index))
-                continue;
-            if (!exec(database, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                                    .arg(dialect.quoteName(index.name), dialect.quoteName(index.table), indexed)))
+        QString indexed = index.expression.isEmpty() ? dialect.quoteName(index.column)
+                                                     : index.expression.arg(dialect.quoteName(index.column));
+        if (dialect.isMySql() && !index.expression.isEmpty()) {
+            if (!addKeyColumn(database, dialect, index)) {
                 allPassed = false;
-        } else if (!exec(database, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                       .arg(dialect.quoteName(index.name), dialect.quoteName(index.table), indexed))) {
-            allPassed = false;
+                continue;
+            }
+            indexed = dialect.keyExpression(index.key());
         }
+        if (stored.hasIndex(index.name))
+            continue;
+        // The server knows no IF NOT EXISTS for an index: it was asked first.
+        if (!exec(database, QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                                .arg(dialect.isMySql() ? QString() : QStringLiteral("IF NOT EXISTS "),
+                                     dialect.quoteName(index.name), dialect.quoteName(index.table), indexed)))
+            allPassed = false;
     }
     return allPassed;
+}
+
+// The embedded database remembers in its header (the user version) that the
+// steps found it complete: a stamp of the registry and of the schema's own
+// change counter at that moment. A start-up on a database that nothing has
+// changed since then skips the look at every table; any change to its
+// tables moves the counter, and a program with other tables has another
+// stamp.
+quint32 fingerprint(const QByteArray& text)
+{
+    quint32 hash = 2166136261u; // FNV-1a: the same in every run of the program
+    for (const char c : text) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+const QByteArray& registryText()
+{
+    static const QByteArray text = [] {
+        QString described;
+        for (const TableDef& table : SchemaTables()) {
+            described += table.name + QLatin1Char('|') + table.keyColumn;
+            for (const ColumnDef& column : table.columns)
+                described += QLatin1Char('|') + column.name + QLatin1Char(':') + QString::number(int(column.kind));
+            described += QLatin1Char('\n');
+        }
+        for (const IndexDef& index : SchemaIndexes())
+            described += index.table + QLatin1Char('|') + index.name + QLatin1Char('|') + index.column
+                         + QLatin1Char('|') + index.expression + QLatin1Char('\n');
+        return described.toUtf8();
+    }();
+    return text;
+}
+
+std::optional<qint32> pragmaValue(QSqlDatabase& database, const char* pragma)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(pragma))) || !query.next())
+        return std::nullopt;
+    return qint32(query.value(0).toLongLong());
+}
+
+std::optional<qint32> expectedStamp(QSqlDatabase& database)
+{
+    const std::optional<qint32> counter = pragmaValue(database, "schema_version");
+    if (!counter)
+        return std::nullopt;
+    return qint32(fingerprint(registryText() + QByteArray::number(*counter)));
+}
+
+bool stampIsCurrent(QSqlDatabase& database, const SqlDialect& dialect)
+{
+    if (!dialect.keepsSchemaStamp())
+        return false;
+    const std::optional<qint32> stamp = pragmaValue(database, "user_version");
+    const std::optional<qint32> expected = expectedStamp(database);
+    return stamp && expected && *stamp == *expected;
+}
+
+void writeStamp(QSqlDatabase& database, const SqlDialect& dialect)
+{
+    if (!dialect.keepsSchemaStamp())
+        return;
+    if (const std::optional<qint32> expected = expectedStamp(database))
+        exec(database, QStringLiteral("PRAGMA user_version = %1").arg(*expected));
 }
 
 } // namespace
@@ -254,10 +387,15 @@ bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
     if (!database.isOpen())
         return false;
     const SqlDialect dialect = SqlDialect::forDatabase(database);
+    if (stampIsCurrent(database, dialect))
+        return true;
+    const StoredSchema stored(database, dialect);
     bool allPassed = true;
+    bool created = false;
     auto create = [&](const TableDef& table) {
-        if (tableExists(database, table.name))
+        if (!stored.columns(table.name).isEmpty())
             return;
+        created = true;
         if (!exec(database, CreateTableStatement(table, dialect)))
             allPassed = false;
     };
@@ -266,6 +404,17 @@ bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
     if (withServerOnlyTables)
         for (const TableDef& table : ServerOnlyTables())
             create(table);
+    // The server's lookups name the key columns of the expression indexes, so
+    // a table is not complete without them (their indexes come with the
+    // column step).
+    if (dialect.isMySql()) {
+        const StoredSchema now(database, dialect);
+        for (const IndexDef& index : SchemaIndexes())
+            if (!index.expression.isEmpty()
+                && (created ? now : stored).columns(index.table).contains(index.column, Qt::CaseInsensitive)
+                && !addKeyColumn(database, dialect, index))
+                allPassed = false;
+    }
     return allPassed;
 }
 
@@ -274,20 +423,34 @@ bool AddColumns(QSqlDatabase database)
     if (!database.isOpen())
         return false;
     const SqlDialect dialect = SqlDialect::forDatabase(database);
+    if (stampIsCurrent(database, dialect))
+        return true;
+    const StoredSchema stored(database, dialect);
     bool allPassed = true;
+    bool added = false;
     for (const TableDef& table : SchemaTables()) {
-        const QStringList stored = StoredColumns(database, table.name);
-        if (stored.isEmpty())
+        const QStringList columns = stored.columns(table.name);
+        if (columns.isEmpty())
             continue; // the table is missing; creating it is the other step's work
         for (const ColumnDef& column : table.columns) {
-            if (stored.contains(column.name, Qt::CaseInsensitive))
+            if (columns.contains(column.name, Qt::CaseInsensitive))
                 continue;
+            added = true;
             if (!exec(database, AddColumnStatement(table, column, dialect)))
                 allPassed = false;
         }
     }
-    if (!createIndexes(database, dialect))
+    if (!createIndexes(database, dialect, added ? StoredSchema(database, dialect) : stored))
         allPassed = false;
+    // Every table of the registry complete: the next start-up may trust it.
+    if (allPassed) {
+        bool complete = true;
+        const StoredSchema now(database, dialect);
+        for (const TableDef& table : SchemaTables())
+            complete = complete && !now.columns(table.name).isEmpty();
+        if (complete)
+            writeStamp(database, dialect);
+    }
     return allPassed;
 }
 

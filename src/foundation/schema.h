@@ -27,17 +27,25 @@ const std::vector<TableDef>& SchemaTables();
 const std::vector<TableDef>& ServerOnlyTables();
 const TableDef* FindTable(const QString& name);
 
-// An index that keeps the period lists and reports quick on large shops.
+// An index that keeps the period lists, the reports and the serial lookups
+// quick on large shops.
 struct IndexDef {
     QString table;
     QString name;
     QString column;
-    // On the embedded road: an expression of the column to index instead of
-    // the column itself (%1 stands for the quoted column); the server road
-    // indexes no expressions and skips such an index.
+    // An expression of the column to index instead of the column itself (%1
+    // stands for the quoted column); the server road indexes it through the
+    // generated column keyColumn (see ExpressionKey).
     QString expression;
+    QString keyColumn;
+
+    ExpressionKey key() const { return {column, expression, keyColumn}; }
 };
 const std::vector<IndexDef>& SchemaIndexes();
+
+// The serial as every serial lookup compares it: blanks at both ends dropped,
+// upper case. Compare SqlDialect::keyExpression(SerialKey()) with UPPER(?).
+const ExpressionKey& SerialKey();
 
 // The statement that creates a table with all of its columns.
 QString CreateTableStatement(const TableDef& table, const SqlDialect& dialect);

@@ -40,6 +40,46 @@ QString SqlDialect::columnType(ColumnKind kind, bool key) const
     return QStringLiteral("TEXT");
 }
 
+QString SqlDialect::keyExpression(const ExpressionKey& key) const
+{
+    if (isMySql())
+        return quoteName(key.keyColumn);
+    return key.expression.arg(quoteName(key.column));
+}
+
+QString SqlDialect::keyColumnDefinition(const ExpressionKey& key) const
+{
+    if (!isMySql())
+        return QString();
+    // VIRTUAL: computed, not stored, yet its index holds every row's value.
+    return QStringLiteral("%1 VARCHAR(250) AS (%2) VIRTUAL INVISIBLE")
+        .arg(quoteName(key.keyColumn), key.expression.arg(quoteName(key.column)));
+}
+
+QString SqlDialect::storedColumnsStatement() const
+{
+    if (isMySql())
+        return QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                              "WHERE table_schema = DATABASE() AND extra NOT LIKE '%INVISIBLE%' "
+                              "ORDER BY table_name, ordinal_position");
+    return QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                          "WHERE m.type = 'table' ORDER BY m.name, p.cid");
+}
+
+QString SqlDialect::storedIndexesStatement() const
+{
+    if (isMySql())
+        return QStringLiteral("SELECT DISTINCT index_name FROM information_schema.statistics "
+                              "WHERE table_schema = DATABASE()");
+    return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+}
+
+Qt::CaseSensitivity SqlDialect::tableNameCase() const
+{
+    // The server keeps table names as files: their case counts on this system.
+    return isMySql() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
 QString SqlDialect::tableOptions() const
 {
     if (isMySql())

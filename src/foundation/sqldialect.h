@@ -13,6 +13,16 @@
 
 enum class ColumnKind { Text, Memo, DateTime, Number };
 
+// A lookup key kept under an index: an expression of one column. The embedded
+// road indexes the expression itself; the server indexes no expressions, so
+// there the expression is kept in a generated column of its own, invisible
+// (SELECT * and the column lists leave it out), and that column is indexed.
+struct ExpressionKey {
+    QString column;     // the column the expression reads
+    QString expression; // %1 stands for the quoted column
+    QString keyColumn;  // the server's generated column
+};
+
 class SqlDialect {
 public:
     enum class Engine { SQLite, MySql };
@@ -38,6 +48,24 @@ public:
     // character, a backslash too, stands for itself on both roads.
     QString likeCondition(const QString& expression) const;
     QVariant likeValue(const QString& pattern) const;
+
+    // What a lookup compares with its bound value, so that the key's index
+    // serves it: the expression, or on the server its generated column.
+    QString keyExpression(const ExpressionKey& key) const;
+    // The server's definition of the key's generated column, for an ALTER
+    // TABLE ... ADD COLUMN; empty on the embedded road.
+    QString keyColumnDefinition(const ExpressionKey& key) const;
+
+    // The start-up's look at the stored schema, each in one statement: every
+    // table's columns as SELECT * returns them (table, column, in stored
+    // order), and every index name. Table names compare as the engine
+    // compares them.
+    QString storedColumnsStatement() const;
+    QString storedIndexesStatement() const;
+    Qt::CaseSensitivity tableNameCase() const;
+    // Whether the database file keeps the schema steps' stamp in its header
+    // (the embedded road's user version).
+    bool keepsSchemaStamp() const { return !isMySql(); }
 
     // A date-time as it is bound for storing.
     QVariant dateTimeValue(const QDateTime& moment) const;

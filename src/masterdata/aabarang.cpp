@@ -18,7 +18,6 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
-#include "transactions/textpool.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,9 +80,8 @@ public:
             return *found;
         return *m_expired.insert(key, ExpiredText(stored));
     }
-    // A text cell; the texts that repeat from row to row (categories,
-    // units, suppliers, places) are kept once per fill, a name as it comes.
-    static QString text(const QVariant& stored, TextPool* pool)
+    // A text cell without the blanks at its ends.
+    static QString text(const QVariant& stored)
     {
         if (stored.isNull())
             return QString();
@@ -94,7 +92,7 @@ public:
         // Read-only access: a write access would copy the text first.
         if (!text.isEmpty() && (text.at(0) == QLatin1Char(' ') || text.at(text.size() - 1) == QLatin1Char(' ')))
             text = TrimBlanks(text);
-        return pool ? pool->shared(text) : text;
+        return text;
     }
 
 private:
@@ -286,19 +284,17 @@ void AaBarang::fill(const ListStatement& statement)
     if (ran) {
         const GoodsFields f = GoodsFields::Of(query.record());
         AaBarangCellTexts& texts = *m_texts;
-        TextPool pool;
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(m_numbers.text(++number));
-            LV1->SetCell(row, 1, texts.text(valueAt(query, f.kode), nullptr));
+            const int row = LV1->AddNumberedRow(++number);
+            LV1->SetCell(row, 1, texts.text(valueAt(query, f.kode)));
             const struct {
                 int column;
                 int field;
-                TextPool* pool;
-            } textCells[] = {{2, f.nama, nullptr},        {3, f.kategori, &pool},    {4, f.satuan, &pool},
-                             {8, f.suplierKode, &pool}, {9, f.suplierNama, &pool}, {12, f.lokasi, &pool}};
+            } textCells[] = {{2, f.nama},        {3, f.kategori},    {4, f.satuan},
+                             {8, f.suplierKode}, {9, f.suplierNama}, {12, f.lokasi}};
             for (const auto& cell : textCells)
-                LV1->SetCell(row, cell.column, texts.text(valueAt(query, cell.field), cell.pool));
+                LV1->SetCell(row, cell.column, texts.text(valueAt(query, cell.field)));
             LV1->SetCell(row, 5, texts.whole(StoredNumber(valueAt(query, f.hargaBeli))));
             LV1->SetCell(row, 6, texts.whole(StoredNumber(valueAt(query, f.hargaJual))));
             LV1->SetCell(row, 7, texts.whole(StoredNumber(valueAt(query, f.jumlah))));

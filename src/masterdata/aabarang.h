@@ -3,7 +3,6 @@
 #include "masterdata/goodsrow.h"
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-#include "transactions/rownumbers.h"
 
 #include <memory>
 
@@ -84,7 +83,6 @@ private:
 
     WindowKeys* m_keys = nullptr;
     std::unique_ptr<AaBarangCellTexts> m_texts;
-    RowNumbers m_numbers;
     int m_lastCount = 0;
     int m_activations = 0;
     bool m_loading = false;

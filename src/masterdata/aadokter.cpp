@@ -190,7 +190,7 @@ void AaDokter::fill(QSqlQuery& query)
     LV1->Reserve(m_lastCount);
     int number = 0;
     while (query.isActive() && query.next()) {
-        const int row = LV1->AddRow(m_numbers.text(++number));
+        const int row = LV1->AddNumberedRow(++number);
         int cell = 1;
         for (ContactField field : ListedFields) {
             // Stored texts are shown exactly; a null leaves the new cell empty.

@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-#include "transactions/rownumbers.h"
 
 #include <QPointer>
 
@@ -67,7 +66,6 @@ private:
     void watchSubWindow();
     void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
-    RowNumbers m_numbers;
     int m_lastCount = 0;
     QPointer<QMdiSubWindow> m_watchedSubWindow;
     QPointer<QMdiArea> m_watchedArea;

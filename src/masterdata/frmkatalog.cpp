@@ -185,13 +185,13 @@ void FrmKatalog::fill(QSqlQuery& query)
     const CatalogueColumns columns = CatalogueColumns::Of(query);
     int number = 0;
     while (query.isActive() && query.next()) {
-        const QString& position = m_numbers.text(++number);
+        ++number;
         const QString kode = query.value(columns.kode).toString();
         const QString texts[5] = {kode, query.value(columns.nama).toString(),
                                   prices.text(query.value(columns.hargaJual)), QString(),
                                   query.value(columns.rak).toString()};
         for (const QString& text : texts) {
-            const int row = LV1->AddRow(position);
+            const int row = LV1->AddNumberedRow(number);
             LV1->SetCell(row, 1, kode);
             // The spacer's cell is empty already.
             if (!text.isNull())

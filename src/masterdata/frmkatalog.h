@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-#include "transactions/rownumbers.h"
 
 #include <QStringList>
 #include <vector>
@@ -73,7 +72,6 @@ private:
     void fill(QSqlQuery& query);
     void setCloseColour(const QColor& colour);
 
-    RowNumbers m_numbers;
     std::vector<char> m_nameRows;
     int m_lastCount = 0;
 };

@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <QByteArrayView>
 #include <QTreeView>
+#include <memory>
 #include <vector>
 
 // The list view in report view that every list window uses: columns with a
@@ -30,13 +32,20 @@ public:
     void addColumn(const Column& column);
     const std::vector<Column>& columns() const { return m_columns; }
 
+    // Every row goes, and the memory they held.
     void clear();
+    // Every row goes; their memory stays for the next rows.
+    void clearRows();
     // Between beginFill and endFill rows change without telling the view.
     void beginFill();
     void endFill();
     int addRow(const QString& text);
+    // A row whose own text is the number, written without a text of its own.
+    int addNumberedRow(int number);
     void reserve(int rows);
     void setCell(int row, int column, const QString& text);
+    // The same from UTF-8 text, decoded straight into the list's storage.
+    void setCellUtf8(int row, int column, QByteArrayView utf8);
     QString cell(int row, int column) const;
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
@@ -45,13 +54,37 @@ public:
 
 private:
     // Cells live in one flat array, row after row, m_stride cells a row: a
-    // fill of many rows allocates once instead of once per row.
+    // fill of many rows allocates once instead of once per row. A cell is
+    // where its text lies in the text store: the texts of all cells end to
+    // end in large blocks, so that a cell costs its characters and no
+    // allocation of its own. A text that replaces another leaves the old one
+    // unused in its block until the list is cleared.
+    struct Cell {
+        quint32 block = 0;
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
     void restride(size_t stride);
     size_t at(int row, int column) const { return size_t(row) * m_stride + size_t(column); }
+    // Room for `length` characters at the end of the store.
+    char16_t* allocate(Cell& cell, qsizetype length);
+    // Gives back what an allocation did not use (it was the last one).
+    void shrinkLast(Cell& cell, qsizetype length);
+    QString text(const Cell& cell) const;
+    void store(int row, int column, const QString& text);
+    int appendRow();
 
+    struct Block {
+        std::unique_ptr<char16_t[]> text;
+        qsizetype size = 0;
+        qsizetype used = 0;
+    };
+    std::vector<Block> m_blocks;
+    size_t m_current = 0; // the block that new texts go to
     std::vector<Column> m_columns;
-    std::vector<QString> m_cells;
-    std::vector<QColor> m_colours; // empty until a colour is set, then as m_cells
+    std::vector<Cell> m_cells;
+    std::vector<QColor> m_colours; // empty until a cell's colour is set, then as m_cells
+    std::vector<QColor> m_rowColours; // empty until a row's colour is set, then one a row
     size_t m_stride = 1;
     int m_rowCount = 0;
     bool m_filling = false;
@@ -69,13 +102,17 @@ public:
     int ColumnWidthTwips(int column) const;
 
     void Clear();
+    // Starts a fill: the rows go, their memory stays for the new ones.
     void BeginFill();
     // Ends a fill; the first row becomes the selected row.
     void EndFill();
     int AddRow(const QString& text);
+    // A row whose own text is its running number (1, 2, ...).
+    int AddNumberedRow(int number);
     void Reserve(int rows);
     // Column 0 is the row's own text, 1.. its sub-items.
     void SetCell(int row, int column, const QString& text);
+    void SetCellUtf8(int row, int column, QByteArrayView utf8);
     QString Cell(int row, int column) const;
     void SetCellColour(int row, int column, const QColor& colour);
     void SetRowColour(int row, const QColor& colour);

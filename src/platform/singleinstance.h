@@ -58,13 +58,16 @@ private:
 template <class T>
 class SingleWindow {
 public:
-    // The window, loaded when it is not loaded.
+    // The window, loaded when it is not loaded; nullptr when its own load
+    // already closed it (the sign-in that finds no operator, say).
     static T* Instance()
     {
         auto [window, created] = Holder().load([] { return new T(); });
         if constexpr (requires(T& w) { w.Form_Load(); }) {
-            if (created)
+            if (created) {
                 window->Form_Load();
+                return Holder().peek();
+            }
         }
         return window;
     }

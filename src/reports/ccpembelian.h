@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/singleinstance.h"
 #include "reports/unitlistwindow.h"
 
 // The purchase list between two dates (child window of the main window):
 // every unit bought in the period, sold or not.
-class CcPembelian : public UnitListWindow {
+class CcPembelian : public UnitListWindow, public SingleWindow<CcPembelian> {
     Q_OBJECT
+    friend class SingleWindow<CcPembelian>;
+
 public:
-    static CcPembelian* Instance(); // loads the window when it is not loaded
-    static CcPembelian* Peek();     // nullptr when not loaded
     // Loads the window when needed and makes it the active child window.
     static void BringForward();
-    // Closes the window; the next use loads a fresh one.
-    static void Unload();
 
     QLabel* TxtTotalHargaBeli = nullptr; // the total of the list's prices
 

@@ -7,20 +7,12 @@
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
-#include "platform/singleinstance.h"
 #include "reports/reportrules.h"
 #include "reports/unitreport.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 
 namespace {
-
-SingleInstance<EeLaporanBarangBelumLaku>& holder()
-{
-    static SingleInstance<EeLaporanBarangBelumLaku> instance;
-    return instance;
-}
 
 const ConditionTitles Titles{
     QStringLiteral("LAPORAN BARANG BELUM LAKU"),
@@ -31,24 +23,9 @@ const ConditionTitles Titles{
 
 } // namespace
 
-EeLaporanBarangBelumLaku* EeLaporanBarangBelumLaku::Instance()
-{
-    return LoadReportWindow(holder(), [] { return new EeLaporanBarangBelumLaku(); });
-}
-
-EeLaporanBarangBelumLaku* EeLaporanBarangBelumLaku::Peek()
-{
-    return holder().peek();
-}
-
 void EeLaporanBarangBelumLaku::BringForward()
 {
     ShowChild(Instance());
-}
-
-void EeLaporanBarangBelumLaku::Unload()
-{
-    holder().unload();
 }
 
 void EeLaporanBarangBelumLaku::UnloadWindow()
@@ -107,8 +84,8 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     // The rows of the last fill go before the query runs: the memory they
     // free is what the new rows are made of.
     LV1->BeginFill();
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the
@@ -118,9 +95,9 @@ void EeLaporanBarangBelumLaku::IsiLV1()
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
+            const int row = LV1->AddNumberedRow(++number);
             const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
-            LV1->SetCell(row, 16, cache.text(query.value(17)));
+            SetListCell(*LV1, row, 16, query, 17);
             LV1->SetCell(row, 17, costs.seluruhBiayaText);
             totals.add(costs);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/singleinstance.h"
 #include "reports/printedbelumlaku.h"
 #include "reports/reportframe.h"
 #include "reports/unitlistwindow.h"
@@ -12,15 +13,13 @@ class QLabel;
 // sold yet, whatever its dates, of every condition or of one, with its
 // costs, its total cost and six totals: what the stock on hand has cost the
 // shop.
-class EeLaporanBarangBelumLaku : public ReportFrame {
+class EeLaporanBarangBelumLaku : public ReportFrame, public SingleWindow<EeLaporanBarangBelumLaku> {
     Q_OBJECT
+    friend class SingleWindow<EeLaporanBarangBelumLaku>;
+
 public:
-    static EeLaporanBarangBelumLaku* Instance(); // loads the window when it is not loaded
-    static EeLaporanBarangBelumLaku* Peek();     // nullptr when not loaded
     // Loads the window when needed and makes it the active child window.
     static void BringForward();
-    // Closes the window; the next use loads a fresh one.
-    static void Unload();
 
     // The totals panel.
     QLabel* TxtTotalHargaBeli = nullptr;

@@ -7,22 +7,14 @@
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/listview.h"
-#include "platform/singleinstance.h"
 #include "platform/twips.h"
 #include "reports/reportrules.h"
 #include "reports/unitreport.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 namespace {
-
-SingleInstance<EeLaporanLabaRugi>& holder()
-{
-    static SingleInstance<EeLaporanLabaRugi> instance;
-    return instance;
-}
 
 const ConditionTitles Titles{
     QStringLiteral("LAPORAN LABA/RUGI PENJUALAN"),
@@ -47,24 +39,9 @@ void AddLegend(QWidget* parent, int y, const QColor& colour, const QString& capt
 
 } // namespace
 
-EeLaporanLabaRugi* EeLaporanLabaRugi::Instance()
-{
-    return LoadReportWindow(holder(), [] { return new EeLaporanLabaRugi(); });
-}
-
-EeLaporanLabaRugi* EeLaporanLabaRugi::Peek()
-{
-    return holder().peek();
-}
-
 void EeLaporanLabaRugi::BringForward()
 {
     ShowChild(Instance());
-}
-
-void EeLaporanLabaRugi::Unload()
-{
-    holder().unload();
 }
 
 void EeLaporanLabaRugi::UnloadWindow()
@@ -141,8 +118,8 @@ void EeLaporanLabaRugi::IsiLV1()
     // The rows of the last fill go before the query runs: the memory they
     // free is what the new rows are made of.
     LV1->BeginFill();
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // Every total adds the amounts as their cells show them and is rounded
     // once, for its label, so that it equals the sum of the column the
@@ -153,14 +130,12 @@ void EeLaporanLabaRugi::IsiLV1()
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
+            const int row = LV1->AddNumberedRow(++number);
             const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
-            QString saleText;
-            const double saleAmount = cache.amount(query.value(17), saleText);
-            LV1->SetCell(row, 16, saleText);
-            LV1->SetCell(row, 17, JoinedParty(query.value(18), query.value(19), query.value(20)));
-            LV1->SetCell(row, 18, cache.dateText(query.value(21)));
-            LV1->SetCell(row, 19, cache.text(query.value(22)));
+            const double saleAmount = cache.amount(*LV1, row, 16, query, 17);
+            SetPartyCell(*LV1, row, 17, query, 18);
+            cache.dateText(*LV1, row, 18, query, 21);
+            SetListCell(*LV1, row, 19, query, 22);
             const UnitProfit profit = ProfitOfUnit(saleAmount, costs.seluruhBiaya);
             LV1->SetCell(row, 20, costs.seluruhBiayaText);
             LV1->SetCell(row, 21, cache.profitText(profit.laba));

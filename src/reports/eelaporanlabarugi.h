@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/singleinstance.h"
 #include "reports/printedlabarugi.h"
 #include "reports/reportframe.h"
 #include "reports/unitlistwindow.h"
@@ -13,15 +14,13 @@ class QLabel;
 // sold between two days, both included, of every condition or of one, with
 // its costs, its profit and its position, each row in the colour of its
 // profit's sign, and eight totals.
-class EeLaporanLabaRugi : public ReportFrame {
+class EeLaporanLabaRugi : public ReportFrame, public SingleWindow<EeLaporanLabaRugi> {
     Q_OBJECT
+    friend class SingleWindow<EeLaporanLabaRugi>;
+
 public:
-    static EeLaporanLabaRugi* Instance(); // loads the window when it is not loaded
-    static EeLaporanLabaRugi* Peek();     // nullptr when not loaded
     // Loads the window when needed and makes it the active child window.
     static void BringForward();
-    // Closes the window; the next use loads a fresh one.
-    static void Unload();
 
     // The totals panel.
     QLabel* TxtTotalHargaBeli = nullptr;

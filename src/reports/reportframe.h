@@ -121,14 +121,3 @@ private:
     bool m_loading = false;
     bool m_fillFromTyping = false;
 };
-
-// Makes a report window through its single instance and loads it when it is
-// new; the window's constructor may be private to its class.
-template <class Holder, class Make>
-auto LoadReportWindow(Holder& holder, Make make)
-{
-    auto [window, created] = holder.load(make);
-    if (created)
-        window->Form_Load();
-    return window;
-}

@@ -2,64 +2,6 @@
 
 #include "foundation/sqldialect.h"
 
-namespace {
-
-constexpr const char* ShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* LongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                      "July",    "August",   "September", "October", "November", "December"};
-
-void appendTwoDigits(QString& out, int value)
-{
-    out.append(QLatin1Char(char('0' + value / 10 % 10)));
-    out.append(QLatin1Char(char('0' + value % 10)));
-}
-
-void appendFourDigits(QString& out, int year)
-{
-    if (year < 0 || year > 9999) {
-        out.append(QString::number(year));
-        return;
-    }
-    appendTwoDigits(out, year / 100);
-    appendTwoDigits(out, year % 100);
-}
-
-int digitAt(const QString& text, qsizetype at)
-{
-    const char16_t c = text.at(at).unicode();
-    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-}
-
-// "yyyy-MM-dd" at the start of a stored text, read without QDateTime's
-// format parser: a list of a hundred thousand rows reads one per row.
-QDate leadingIsoDay(const QString& text)
-{
-    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
-        return QDate();
-    int parts[3] = {0, 0, 0};
-    const qsizetype starts[3] = {0, 5, 8};
-    const qsizetype lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (qsizetype i = 0; i < lengths[p]; ++i) {
-            const int digit = digitAt(text, starts[p] + i);
-            if (digit < 0)
-                return QDate();
-            parts[p] = parts[p] * 10 + digit;
-        }
-    }
-    if (text.size() > 10 && text.at(10) != QLatin1Char(' ') && text.at(10) != QLatin1Char('T'))
-        return QDate();
-    return QDate(parts[0], parts[1], parts[2]);
-}
-
-} // namespace
-
-bool ConditionMeansAll(const QString& conditionText)
-{
-    return conditionText.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
-}
-
 QString ConditionFilterSql(const QString& quotedColumn, const QString& conditionText, QVariantList& values)
 {
     if (ConditionMeansAll(conditionText))
@@ -87,49 +29,4 @@ QString TitleForCondition(const QString& conditionText, const ConditionTitles& t
     if (condition.compare(QLatin1String("REKONDISI"), Qt::CaseInsensitive) == 0)
         return titles.rekondisi;
     return QString();
-}
-
-QString ListDateText(const QDate& day)
-{
-    if (!day.isValid())
-        return QString();
-    QString out;
-    out.reserve(11);
-    appendTwoDigits(out, day.day());
-    out.append(QLatin1Char('-'));
-    out.append(QLatin1String(ShortMonths[day.month() - 1]));
-    out.append(QLatin1Char('-'));
-    appendFourDigits(out, day.year());
-    return out;
-}
-
-QString ListDateText(const QVariant& stored)
-{
-    if (stored.isNull() || !stored.isValid())
-        return QString();
-    switch (stored.typeId()) {
-    case QMetaType::QDateTime: return ListDateText(stored.toDateTime().date());
-    case QMetaType::QDate: return ListDateText(stored.toDate());
-    case QMetaType::QString: {
-        const QDate day = leadingIsoDay(stored.toString());
-        if (day.isValid())
-            return ListDateText(day);
-        break;
-    }
-    default: break;
-    }
-    return ListDateText(ReadDateTime(stored).date());
-}
-
-QString LongDateText(const QDate& day)
-{
-    if (!day.isValid())
-        return QString();
-    QString out;
-    appendTwoDigits(out, day.day());
-    out.append(QLatin1Char(' '));
-    out.append(QLatin1String(LongMonths[day.month() - 1]));
-    out.append(QLatin1Char(' '));
-    appendFourDigits(out, day.year());
-    return out;
 }

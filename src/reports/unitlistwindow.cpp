@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -25,16 +24,6 @@ QString col(const char* name)
 }
 
 } // namespace
-
-bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)
-{
-    query.setForwardOnly(true);
-    if (!database.isOpen() || !query.prepare(statement.sql))
-        return false;
-    for (const QVariant& value : statement.values)
-        query.addBindValue(value);
-    return query.exec();
-}
 
 const UnitListKind& UnitListKind::Purchases()
 {
@@ -150,8 +139,8 @@ void UnitListWindow::IsiLV1()
     const ListStatement statement =
         Statement(m_kind, SqlDialect::forDatabase(database), PeriodStart(), PeriodEnd(), ConditionText());
 
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(database, statement);
+    const bool ran = query.isActive();
 
     // The total adds what the price cells show, so that it always equals the
     // sum of the column as the operator reads it; a double holds every whole
@@ -159,37 +148,34 @@ void UnitListWindow::IsiLV1()
     double total = 0;
     // Rows come by date and a shop's prices repeat, so the texts of one day
     // and of one price are made once per fill and shared by the rows.
-    QString lastStoredDate;
+    QByteArray lastStoredDate;
     QString lastDateText;
     struct ShownPrice {
         double amount;
         QString text;
     };
-    QHash<QString, ShownPrice> prices;
+    QHash<QByteArray, ShownPrice> prices;
     LV1->BeginFill();
     if (ran) {
         int number = 0;
         while (query.next()) {
-            const int row = LV1->AddRow(QString::number(++number));
-            LV1->SetCell(row, 1, query.value(0).toString());
-            const QVariant date = query.value(1);
-            if (date.typeId() == QMetaType::QString && !lastStoredDate.isNull()
-                && date.toString() == lastStoredDate) {
-                LV1->SetCell(row, 2, lastDateText);
-            } else {
-                lastDateText = ListDateText(date);
-                lastStoredDate = date.typeId() == QMetaType::QString ? date.toString() : QString();
-                LV1->SetCell(row, 2, lastDateText);
+            const int row = LV1->AddNumberedRow(++number);
+            SetListCell(*LV1, row, 1, query, 0);
+            const QByteArray date = query.key(1);
+            if (date.isNull() || lastStoredDate.isNull() || date != lastStoredDate) {
+                lastDateText = ListDateText(query.value(1));
+                lastStoredDate = date.isNull() ? QByteArray() : QByteArray(date.constData(), date.size());
             }
+            LV1->SetCell(row, 2, lastDateText);
             for (int field = 2; field <= 8; ++field)
-                LV1->SetCell(row, field + 1, query.value(field).toString());
-            const QVariant price = query.value(9);
+                SetListCell(*LV1, row, field + 1, query, field);
+            const QByteArray price = query.key(9);
             if (!price.isNull()) {
-                const QString stored = price.toString();
-                auto known = prices.constFind(stored);
+                auto known = prices.constFind(price);
                 if (known == prices.cend()) {
-                    const double shown = ShownAmount(stored);
-                    known = prices.insert(stored, ShownPrice{shown, FormatAmount(shown)});
+                    const double shown = ShownAmount(query.value(9).toString());
+                    known = prices.insert(QByteArray(price.constData(), price.size()),
+                                          ShownPrice{shown, FormatAmount(shown)});
                 }
                 LV1->SetCell(row, 10, known->text);
                 total += known->amount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/listquery.h"
 #include "reports/printedtables.h"
 #include "reports/reportframe.h"
 #include "reports/reportrules.h"
@@ -10,7 +11,6 @@
 
 class QLabel;
 class QSqlDatabase;
-class QSqlQuery;
 
 // What sets the purchase list and the sale list apart; everything else of
 // the two windows is one design.
@@ -33,16 +33,6 @@ struct UnitListKind {
     static const UnitListKind& Purchases();
     static const UnitListKind& Sales();
 };
-
-// A statement with its bound values, in order.
-struct ListStatement {
-    QString sql;
-    QVariantList values;
-};
-
-// Runs the statement forward only on a query of the database; false when the
-// database is not open or the statement fails.
-bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement);
 
 // The purchase or sale list: the units of the period (both days included) and
 // of the chosen condition, with the total of the prices the list shows.

@@ -1,6 +1,7 @@
 #include "reports/unitreport.h"
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/fonts.h"
@@ -10,7 +11,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QSqlQuery>
 
 namespace {
 
@@ -58,40 +58,38 @@ QString JoinedParty(const QVariant& name, const QVariant& address, const QVarian
     return joined;
 }
 
-double UnitReportCache::amount(const QVariant& stored, QString& cellText)
+double UnitReportCache::amount(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    if (stored.isNull()) {
-        cellText = QString();
+    const QByteArray key = query.key(field);
+    if (key.isNull())
         return 0.0;
-    }
-    const QString text = stored.toString();
-    auto known = m_amounts.constFind(text);
+    SetListCell(list, row, column, query, field);
+    auto known = m_amounts.constFind(key);
     if (known == m_amounts.cend())
-        known = m_amounts.insert(text, LeadingNumber(text));
-    cellText = known.key();
+        known = m_amounts.insert(QByteArray(key.constData(), key.size()), LeadingNumber(query.value(field).toString()));
     return *known;
 }
 
-QString UnitReportCache::text(const QVariant& stored)
+void UnitReportCache::dateText(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    if (stored.isNull())
-        return QString();
-    const QString text = stored.toString();
-    auto known = m_texts.constFind(text);
-    if (known == m_texts.cend())
-        known = m_texts.insert(text);
-    return *known;
+    m_dates.set(list, row, column, query, field);
 }
 
-QString UnitReportCache::dateText(const QVariant& stored)
+void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, int first)
 {
-    if (stored.typeId() != QMetaType::QString || stored.isNull())
-        return ListDateText(stored);
-    const QString text = stored.toString();
-    auto known = m_dates.constFind(text);
-    if (known == m_dates.cend())
-        known = m_dates.insert(text, ListDateText(stored));
-    return *known;
+    // Straight from the engine's texts when all three are texts or nulls.
+    QByteArrayView parts[3];
+    bool texts = true;
+    for (int i = 0; i < 3 && texts; ++i)
+        texts = query.utf8(first + i, parts[i]) || query.value(first + i).isNull();
+    if (!texts) {
+        list.SetCell(row, column, JoinedParty(query.value(first), query.value(first + 1), query.value(first + 2)));
+        return;
+    }
+    QByteArray joined;
+    joined.reserve(parts[0].size() + parts[1].size() + parts[2].size() + 2);
+    joined.append(parts[0]).append(' ').append(parts[1]).append(' ').append(parts[2]);
+    list.SetCellUtf8(row, column, joined);
 }
 
 UnitCosts UnitReportCache::costs(double hargaBeli, double biayaSparePart, double biayaService,
@@ -134,27 +132,19 @@ void AddUnitReportLeadingHeads(ListView& list)
         list.AddColumn(QString::fromLatin1(head), 1500);
 }
 
-UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache)
+UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache)
 {
-    QVariant value[UnitReportLeadingColumnCount];
-    for (int field = 0; field < UnitReportLeadingColumnCount; ++field)
-        value[field] = query.value(field);
-    // Query field and list cell of the texts that repeat from unit to unit
-    // (goods, condition, description, the names of the costs) and of the
-    // five amounts; the serial is the unit's own.
-    constexpr int texts[][2] = {{1, 2}, {2, 3}, {3, 4}, {9, 8}, {11, 10}, {13, 12}, {15, 14}};
+    // Query field and list cell of the texts (the serial, goods, condition,
+    // description, the names of the costs) and of the five amounts.
+    constexpr int texts[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {9, 8}, {11, 10}, {13, 12}, {15, 14}};
     constexpr int amounts[][2] = {{4, 5}, {10, 9}, {12, 11}, {14, 13}, {16, 15}};
-    list.SetCell(row, 1, value[0].toString());
     for (const auto& [field, cell] : texts)
-        list.SetCell(row, cell, cache.text(value[field]));
-    list.SetCell(row, 6, JoinedParty(value[5], value[6], value[7]));
-    list.SetCell(row, 7, cache.dateText(value[8]));
+        SetListCell(list, row, cell, query, field);
+    SetPartyCell(list, row, 6, query, 5);
+    cache.dateText(list, row, 7, query, 8);
     double amount[5];
-    for (int i = 0; i < 5; ++i) {
-        QString cellText;
-        amount[i] = cache.amount(value[amounts[i][0]], cellText);
-        list.SetCell(row, amounts[i][1], cellText);
-    }
+    for (int i = 0; i < 5; ++i)
+        amount[i] = cache.amount(list, row, amounts[i][1], query, amounts[i][0]);
     return cache.costs(amount[0], amount[1], amount[2], amount[3], amount[4]);
 }
 

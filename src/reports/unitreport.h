@@ -1,17 +1,17 @@
 #pragma once
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "reports/unitprofit.h"
 
+#include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 class ListView;
 class QLabel;
-class QSqlQuery;
 class QWidget;
 class SqlDialect;
 
@@ -35,18 +35,15 @@ void AddUnitReportLeadingHeads(ListView& list);
 QString JoinedParty(const QVariant& name, const QVariant& address, const QVariant& phone);
 
 // The texts and amounts of one fill that repeat from row to row (prices,
-// days, total costs), each worked out once and shared by the rows that show
-// it. Lives for one fill.
+// days, total costs), each worked out once per distinct stored value. Lives
+// for one fill. Each puts its cell into the list from the query's field.
 class UnitReportCache {
 public:
-    // The amount of a stored money text, and the text for its cell, shared
-    // with every other cell of this fill that holds the same text.
-    double amount(const QVariant& stored, QString& cellText);
-    // The stored text for a cell, shared in the same way; for the columns
-    // whose values repeat (condition, status, names of goods and costs).
-    QString text(const QVariant& stored);
+    // The stored money text as the cell shows it, and its amount (0 and an
+    // empty cell for a null).
+    double amount(ListView& list, int row, int column, const ListQuery& query, int field);
     // A stored date-time as the list shows it, "dd-MMM-yyyy".
-    QString dateText(const QVariant& stored);
+    void dateText(ListView& list, int row, int column, const ListQuery& query, int field);
     UnitCosts costs(double hargaBeli, double biayaSparePart, double biayaService, double biayaNilaiTambah,
                     double biayaLainlain);
     QString profitText(qint64 laba);
@@ -56,17 +53,20 @@ private:
         QString text;
         double value;
     };
-    QHash<QString, double> m_amounts;
-    QSet<QString> m_texts;
-    QHash<QString, QString> m_dates;
+    QHash<QByteArray, double> m_amounts;
+    ListDateCells m_dates;
     QHash<double, ShownSum> m_sums;
     QHash<qint64, QString> m_profits;
 };
 
+// The party of the fields first..first+2 (name, address, telephone) as
+// JoinedParty joins them, into a cell of the list.
+void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, int first);
+
 // Fills cells 1 to 15 of a list row from the query's fields 0 to 16 (as
 // UnitReportLeadingColumns orders them) and returns the unit's costs. A null
 // leaves its cell empty.
-UnitCosts FillUnitCells(ListView& list, int row, const QSqlQuery& query, UnitReportCache& cache);
+UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache);
 
 // The sums of the units' costs over one fill, each adding the amounts as
 // their cells show them.

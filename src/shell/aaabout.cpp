@@ -4,7 +4,6 @@
 #include "foundation/globals.h"
 #include "platform/fonts.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 
@@ -14,12 +13,6 @@
 #include <QScreen>
 
 namespace {
-SingleInstance<AaAbout>& holder()
-{
-    static SingleInstance<AaAbout> instance;
-    return instance;
-}
-
 QLabel* titleLabel(const QFont& font, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -31,24 +24,6 @@ QLabel* titleLabel(const QFont& font, const QColor& colour, QWidget* parent)
     return label;
 }
 } // namespace
-
-AaAbout* AaAbout::Instance()
-{
-    auto [window, created] = holder().load([] { return new AaAbout(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-bool AaAbout::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void AaAbout::Unload()
-{
-    holder().unload();
-}
 
 AaAbout::AaAbout()
     : Form(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -84,6 +59,6 @@ void AaAbout::Form_Load()
 void AaAbout::closeEvent(QCloseEvent* event)
 {
     SetMainWindowEnabled(true);
-    holder().forget();
+    Forget();
     event->accept();
 }

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class QLabel;
 class PushButton;
 
 // The about box: the product title and the version line.
-class AaAbout : public Form {
+class AaAbout : public Form, public SingleWindow<AaAbout> {
     Q_OBJECT
-public:
-    static AaAbout* Instance(); // loads the window when it is not loaded
-    static bool IsLoaded();
-    static void Unload();
+    friend class SingleWindow<AaAbout>;
 
+public:
     QLabel* TxtJudul;
     QLabel* TxtVersi;
     PushButton* CmdOK;

@@ -11,7 +11,6 @@
 #include "platform/messagebox.h"
 #include "platform/passwordbox.h"
 #include "platform/programexit.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "shell/frmutama.h"
@@ -30,12 +29,6 @@
 
 namespace {
 
-SingleInstance<frmLogin>& holder()
-{
-    static SingleInstance<frmLogin> instance;
-    return instance;
-}
-
 QLabel* loginLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -52,24 +45,6 @@ void setButtonFace(QPushButton* button, const QColor& colour)
 }
 
 } // namespace
-
-frmLogin* frmLogin::Instance()
-{
-    auto [window, created] = holder().load([] { return new frmLogin(); });
-    if (created)
-        window->Form_Load();
-    return holder().peek();
-}
-
-bool frmLogin::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void frmLogin::Unload()
-{
-    holder().unload();
-}
 
 void frmLogin::ShowWindow()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class QComboBox;
 class QFrame;
@@ -11,12 +12,11 @@ class QPushButton;
 // The sign-in window. Its load paints it in the theme, brings the schema up
 // to date and lists the operators; with no operator at all it opens the main
 // window at once, without a sign-in.
-class frmLogin : public Form {
+class frmLogin : public Form, public SingleWindow<frmLogin> {
     Q_OBJECT
+    friend class SingleWindow<frmLogin>;
+
 public:
-    static frmLogin* Instance(); // loads the window when it is not loaded
-    static bool IsLoaded();
-    static void Unload();
     // Loads the window and shows it unless its load already opened the main
     // window.
     static void ShowWindow();

@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/ribbon.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "shell/frmutama.h"
@@ -20,32 +19,11 @@
 
 namespace {
 
-SingleInstance<FrmMuka>& holder()
-{
-    static SingleInstance<FrmMuka> instance;
-    return instance;
-}
-
 constexpr int ClockWidthTwips = 3615;
 constexpr int ClockHeightTwips = 375;
 constexpr int ClockTopTwips = 240;
 
 } // namespace
-
-FrmMuka* FrmMuka::Peek()
-{
-    return holder().peek();
-}
-
-bool FrmMuka::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void FrmMuka::Unload()
-{
-    holder().unload();
-}
 
 FrmMuka* FrmMuka::SetFocus()
 {
@@ -53,9 +31,7 @@ FrmMuka* FrmMuka::SetFocus()
     // A main window that is going away takes its desktop with it.
     if (!main || main->IsClosing())
         return nullptr;
-    auto [desktop, created] = holder().load([] { return new FrmMuka(); });
-    if (created)
-        desktop->Form_Load();
+    FrmMuka* desktop = Instance();
     main->ShowChild(desktop);
     desktop->AturPosisi(false);
     return desktop;

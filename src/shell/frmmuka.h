@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 #include <QImage>
 
@@ -10,12 +11,11 @@ class QTimer;
 // The desktop: the child window behind all others in the main window, with
 // the wallpaper stretched over it and the clock at its top right. The other
 // windows hand the focus back to it.
-class FrmMuka : public Form {
+class FrmMuka : public Form, public SingleWindow<FrmMuka> {
     Q_OBJECT
+    friend class SingleWindow<FrmMuka>;
+
 public:
-    static FrmMuka* Peek(); // nullptr when not loaded
-    static bool IsLoaded();
-    static void Unload();
     // Loads the desktop when it is not loaded and makes it the active child
     // window of the main window, in front of the others.
     static FrmMuka* SetFocus();

@@ -3,7 +3,6 @@
 #include "platform/filedialog.h"
 #include "platform/ownedwindow.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/twips.h"
 #include "shell/frmmuka.h"
 #include "shell/frmutama.h"
@@ -12,34 +11,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-
-namespace {
-SingleInstance<FrmRubahWallpaper>& holder()
-{
-    static SingleInstance<FrmRubahWallpaper> instance;
-    return instance;
-}
-} // namespace
-
-FrmRubahWallpaper* FrmRubahWallpaper::Instance()
-{
-    return holder().load([] { return new FrmRubahWallpaper(); }).first;
-}
-
-FrmRubahWallpaper* FrmRubahWallpaper::Peek()
-{
-    return holder().peek();
-}
-
-bool FrmRubahWallpaper::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void FrmRubahWallpaper::Unload()
-{
-    holder().unload();
-}
 
 void FrmRubahWallpaper::ShowOwnedBy(QWidget* owner)
 {
@@ -94,6 +65,6 @@ void FrmRubahWallpaper::FungsiRubahWallpaper()
 
 void FrmRubahWallpaper::closeEvent(QCloseEvent* event)
 {
-    holder().forget();
+    Forget();
     event->accept();
 }

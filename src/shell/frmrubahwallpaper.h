@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class PushButton;
 
 // Lets the operator pick a JPEG picture as the desktop's new wallpaper.
-class FrmRubahWallpaper : public Form {
+class FrmRubahWallpaper : public Form, public SingleWindow<FrmRubahWallpaper> {
     Q_OBJECT
+    friend class SingleWindow<FrmRubahWallpaper>;
+
 public:
-    static FrmRubahWallpaper* Instance(); // loads the window when it is not loaded
-    static FrmRubahWallpaper* Peek();
-    static bool IsLoaded();
-    static void Unload();
     // Shows the window owned by the given window (the main window when none).
     static void ShowOwnedBy(QWidget* owner);
 

@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "platform/programexit.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 
@@ -13,37 +12,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-
-namespace {
-SingleInstance<FrmUKeluar>& holder()
-{
-    static SingleInstance<FrmUKeluar> instance;
-    return instance;
-}
-} // namespace
-
-FrmUKeluar* FrmUKeluar::Instance()
-{
-    auto [window, created] = holder().load([] { return new FrmUKeluar(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-FrmUKeluar* FrmUKeluar::Peek()
-{
-    return holder().peek();
-}
-
-bool FrmUKeluar::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-void FrmUKeluar::Unload()
-{
-    holder().unload();
-}
 
 FrmUKeluar::FrmUKeluar()
     : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -95,7 +63,7 @@ void FrmUKeluar::closeEvent(QCloseEvent* event)
 {
     SetMainWindowEnabled(true);
     ShowDesktop();
-    holder().forget();
+    Forget();
     event->accept();
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class QLabel;
 class PushButton;
 
 // The exit confirmation, shown over the disabled main window whenever the
 // main window is asked to close.
-class FrmUKeluar : public Form {
+class FrmUKeluar : public Form, public SingleWindow<FrmUKeluar> {
     Q_OBJECT
-public:
-    static FrmUKeluar* Instance(); // loads the window when it is not loaded
-    static FrmUKeluar* Peek();
-    static bool IsLoaded();
-    static void Unload();
+    friend class SingleWindow<FrmUKeluar>;
 
+public:
     QLabel* Label1;
     PushButton* CmdYa;
     PushButton* CmDTidak;

@@ -7,7 +7,6 @@
 #include "foundation/rights.h"
 #include "platform/ownedwindow.h"
 #include "platform/ribbon.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "shell/dispatch.h"
 #include "shell/frmlogin.h"
@@ -21,12 +20,6 @@
 #include <QPainter>
 
 namespace {
-
-SingleInstance<FrmUtama>& holder()
-{
-    static SingleInstance<FrmUtama> instance;
-    return instance;
-}
 
 // The client area: the ribbon's back colour with its picture at the top left,
 // seen where no child window covers it.
@@ -57,29 +50,6 @@ private:
 };
 
 } // namespace
-
-FrmUtama* FrmUtama::Instance()
-{
-    auto [window, created] = holder().load([] { return new FrmUtama(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-FrmUtama* FrmUtama::Peek()
-{
-    return holder().peek();
-}
-
-bool FrmUtama::IsLoaded()
-{
-    return holder().isLoaded();
-}
-
-bool FrmUtama::Unload()
-{
-    return holder().unload();
-}
 
 void FrmUtama::ShowWindow()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imagelist.h"
+#include "platform/singleinstance.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,14 +13,12 @@ class Ribbon;
 
 // The main window: a multiple-document frame whose client area holds the
 // child windows and whose ribbon carries the commands the operator may use.
-class FrmUtama : public QMainWindow {
+class FrmUtama : public QMainWindow, public SingleWindow<FrmUtama> {
     Q_OBJECT
+    friend class SingleWindow<FrmUtama>;
+
 public:
-    static FrmUtama* Instance(); // loads the window when it is not loaded
-    static FrmUtama* Peek();     // nullptr when not loaded
-    static bool IsLoaded();
-    // Closes the main window; refused while MainCloseGuard is 1.
-    static bool Unload();
+    // Unload() closes the main window; it is refused while MainCloseGuard is 1.
     // Loads the window and shows it maximised.
     static void ShowWindow();
 

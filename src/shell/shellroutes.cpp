@@ -1,6 +1,8 @@
 #include "shell/shellroutes.h"
 
 #include "foundation/approutes.h"
+#include "reports/ccpembelian.h"
+#include "reports/ccpenjualan.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
 #include "shell/frmoperator.h"
@@ -37,5 +39,13 @@ void InstallShellRoutes()
     routes.ShowOperatorEditor = [](OperatorEditorMode mode, const QString& name, std::function<void()> saved) {
         return mode == OperatorEditorMode::New ? FrmOperator::ShowForNew(std::move(saved))
                                                : FrmOperator::ShowForEdit(name, std::move(saved));
+    };
+    routes.RefreshPurchaseList = [] {
+        if (CcPembelian* list = CcPembelian::Peek())
+            list->IsiLV1();
+    };
+    routes.RefreshSaleList = [] {
+        if (CcPenjualan* list = CcPenjualan::Peek())
+            list->IsiLV1();
     };
 }

@@ -7,10 +7,8 @@
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
-#include "reports/ccpembelian.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 #include "transactions/notapembelian.h"
@@ -23,29 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
-
-namespace {
-
-SingleInstance<CcPembelianInput>& holder()
-{
-    static SingleInstance<CcPembelianInput> instance;
-    return instance;
-}
-
-} // namespace
-
-CcPembelianInput* CcPembelianInput::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcPembelianInput(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcPembelianInput* CcPembelianInput::Peek()
-{
-    return holder().peek();
-}
 
 void CcPembelianInput::ShowWindow()
 {
@@ -256,8 +231,7 @@ bool CcPembelianInput::SIMPANDATABASE()
             .title = QString(),
             .icon = MsgIcon::Information,
             .parent = this});
-    if (CcPembelian* list = CcPembelian::Peek())
-        list->IsiLV1();
+    Run(Shell().RefreshPurchaseList);
     DisableIsian();
     return true;
 }

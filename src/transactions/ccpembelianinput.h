@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class PushButton;
 class QComboBox;
@@ -12,11 +13,11 @@ class QTimer;
 // The purchase entry "Transaksi Pembelian": one unit bought from a seller.
 // Shown not modal above the main window, which the opener disables; the
 // window enables the main window again however it closes.
-class CcPembelianInput : public Form {
+class CcPembelianInput : public Form, public SingleWindow<CcPembelianInput> {
     Q_OBJECT
+    friend class SingleWindow<CcPembelianInput>;
+
 public:
-    static CcPembelianInput* Instance(); // loads the window when it is not loaded
-    static CcPembelianInput* Peek();     // nullptr when not loaded
     // Loads the window and shows it owned by the main window. It leaves the
     // main window's enabled state to the caller.
     static void ShowWindow();

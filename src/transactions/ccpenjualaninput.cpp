@@ -8,10 +8,8 @@
 #include "platform/messagebox.h"
 #include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
-#include "reports/ccpenjualan.h"
 #include "transactions/ccpenjualaninputcari.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
@@ -27,12 +25,6 @@
 
 namespace {
 
-SingleInstance<CcPenjualanInput>& holder()
-{
-    static SingleInstance<CcPenjualanInput> instance;
-    return instance;
-}
-
 const QString BlankWords = QString(37, QLatin1Char(' '));
 
 QLineEdit* readOnlyBox(QWidget* parent)
@@ -43,19 +35,6 @@ QLineEdit* readOnlyBox(QWidget* parent)
 }
 
 } // namespace
-
-CcPenjualanInput* CcPenjualanInput::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcPenjualanInput(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcPenjualanInput* CcPenjualanInput::Peek()
-{
-    return holder().peek();
-}
 
 void CcPenjualanInput::ShowWindow()
 {
@@ -282,8 +261,7 @@ bool CcPenjualanInput::SIMPANDATABASE()
             .title = QString(),
             .icon = MsgIcon::Information,
             .parent = this});
-    if (CcPenjualan* list = CcPenjualan::Peek())
-        list->IsiLV1();
+    Run(Shell().RefreshSaleList);
     DisableIsian();
     return true;
 }

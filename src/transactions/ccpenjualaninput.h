@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 class PushButton;
 class QComboBox;
@@ -12,11 +13,11 @@ struct SaleReceiptData;
 // The sale entry "Transaksi Penjualan": one unsold unit sold to a buyer, with
 // the suggested price. Shown not modal above the main window, which the
 // opener disables; the window enables the main window again however it closes.
-class CcPenjualanInput : public Form {
+class CcPenjualanInput : public Form, public SingleWindow<CcPenjualanInput> {
     Q_OBJECT
+    friend class SingleWindow<CcPenjualanInput>;
+
 public:
-    static CcPenjualanInput* Instance(); // loads the window when it is not loaded
-    static CcPenjualanInput* Peek();     // nullptr when not loaded
     // Loads the window and shows it owned by the main window. It leaves the
     // main window's enabled state to the caller.
     static void ShowWindow();

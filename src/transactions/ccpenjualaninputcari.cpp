@@ -2,30 +2,22 @@
 
 #include "foundation/connection.h"
 #include "foundation/listread.h"
+#include "foundation/sqldialect.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/ownedwindow.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/ccpenjualaninput.h"
 #include "transactions/entrywidgets.h"
-#include "transactions/textpool.h"
 #include "transactions/unitrow.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QSqlQuery>
 
 namespace {
-
-SingleInstance<CcPenjualanInputCari>& holder()
-{
-    static SingleInstance<CcPenjualanInputCari> instance;
-    return instance;
-}
 
 const QString Placeholder = QStringLiteral("Cari...");
 
@@ -36,29 +28,11 @@ constexpr int FrameHeightTwips = 465;
 
 } // namespace
 
-CcPenjualanInputCari* CcPenjualanInputCari::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcPenjualanInputCari(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcPenjualanInputCari* CcPenjualanInputCari::Peek()
-{
-    return holder().peek();
-}
-
 void CcPenjualanInputCari::ShowWindow(QWidget* owner)
 {
     CcPenjualanInputCari* window = Instance();
     CentreOnScreen(window);
     ShowOwnedWindow(window, owner);
-}
-
-void CcPenjualanInputCari::Unload()
-{
-    holder().unload();
 }
 
 CcPenjualanInputCari::CcPenjualanInputCari()
@@ -114,22 +88,20 @@ void CcPenjualanInputCari::Header()
     LV1->AddColumn(QStringLiteral("STATUS"), 2000);
 }
 
-void CcPenjualanInputCari::fill(QSqlQuery& query)
+void CcPenjualanInputCari::fill(ListQuery& query)
 {
     // The list is emptied first: a refused statement leaves it empty.
     LV1->BeginFill();
-    TextPool pool;
     const QString saranHarga = QStringLiteral("Saran harga");
     int number = 0;
     while (query.isActive() && query.next()) {
-        const int row = LV1->AddRow(m_numbers.text(++number));
-        LV1->SetCell(row, 1, TrimBlanks(query.value(0).toString()));
-        LV1->SetCell(row, 2, pool.shared(TrimBlanks(query.value(1).toString())));
-        LV1->SetCell(row, 3, pool.shared(TrimBlanks(query.value(2).toString())));
-        LV1->SetCell(row, 4, pool.shared(query.value(3).toString()));
-        LV1->SetCell(row, 5, pool.shared(query.value(4).toString()));
+        const int row = LV1->AddNumberedRow(++number);
+        for (int field = 0; field <= 2; ++field)
+            SetTrimmedListCell(*LV1, row, field + 1, query, field);
+        SetListCell(*LV1, row, 4, query, 3);
+        SetListCell(*LV1, row, 5, query, 4);
         LV1->SetCell(row, 6, saranHarga);
-        LV1->SetCell(row, 7, pool.shared(query.value(5).toString()));
+        SetListCell(*LV1, row, 7, query, 5);
     }
     LV1->EndFill();
     ListReadCompletely(query, this);
@@ -137,13 +109,14 @@ void CcPenjualanInputCari::fill(QSqlQuery& query)
 
 void CcPenjualanInputCari::IsiLV1()
 {
-    QSqlQuery query = SelectUnsoldUnits(DatabaseConnection());
+    ListQuery query(DatabaseConnection(), UnsoldUnitsStatement());
     fill(query);
 }
 
 void CcPenjualanInputCari::LakukanPencarian()
 {
-    QSqlQuery query = SearchUnsoldUnits(DatabaseConnection(), TxtCari->text());
+    QSqlDatabase database = DatabaseConnection();
+    ListQuery query(database, SearchUnsoldUnitsStatement(SqlDialect::forDatabase(database), TxtCari->text()));
     fill(query);
     LV1->setFocus();
 }

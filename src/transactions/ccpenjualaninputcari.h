@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
-#include "transactions/rownumbers.h"
+#include "platform/singleinstance.h"
 
 class ListView;
 class PushButton;
@@ -10,14 +10,13 @@ class QLineEdit;
 // The unsold-unit picker "Pencarian Barang": lists every unit not sold yet,
 // searchable, and hands the chosen serial to the sale entry. It is owned by
 // the sale entry, which stays disabled while the picker is open.
-class CcPenjualanInputCari : public Form {
+class CcPenjualanInputCari : public Form, public SingleWindow<CcPenjualanInputCari> {
     Q_OBJECT
+    friend class SingleWindow<CcPenjualanInputCari>;
+
 public:
-    static CcPenjualanInputCari* Instance(); // loads the window when it is not loaded
-    static CcPenjualanInputCari* Peek();     // nullptr when not loaded
     // Loads the picker and shows it above its owner; the owner disables itself.
     static void ShowWindow(QWidget* owner);
-    static void Unload();
 
     ListView* LV1;
     QLineEdit* TxtCari;
@@ -40,7 +39,6 @@ protected:
 private:
     CcPenjualanInputCari();
     void Form_Load();
-    void fill(class QSqlQuery& query);
+    void fill(class ListQuery& query);
 
-    RowNumbers m_numbers;
 };

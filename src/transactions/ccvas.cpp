@@ -5,30 +5,22 @@
 #include "foundation/listread.h"
 #include "foundation/globals.h"
 #include "platform/choicebox.h"
+#include "foundation/sqldialect.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/ccvasinput.h"
-#include "transactions/textpool.h"
 #include "transactions/unitrow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace {
-
-SingleInstance<CcVAS>& holder()
-{
-    static SingleInstance<CcVAS> instance;
-    return instance;
-}
 
 const QString Placeholder = QStringLiteral("Cari...");
 
@@ -54,19 +46,6 @@ QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget
 }
 
 } // namespace
-
-CcVAS* CcVAS::Instance()
-{
-    auto [window, created] = holder().load([] { return new CcVAS(); });
-    if (created)
-        window->Form_Load();
-    return window;
-}
-
-CcVAS* CcVAS::Peek()
-{
-    return holder().peek();
-}
 
 void CcVAS::BringForward()
 {
@@ -181,27 +160,29 @@ void CcVAS::Header()
     LV1->AddColumn(QStringLiteral("Status Terjual"), 2000);
 }
 
-void CcVAS::fill(QSqlQuery& query)
+void CcVAS::fill(ListQuery& query)
 {
     // The list is emptied first: a refused statement leaves it empty.
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
-    TextPool pool;
+    ListDateCells dates;
+    QHash<QByteArray, QString> states; // the sale state as shown, once per stored text
     int number = 0;
     while (query.isActive() && query.next()) {
-        const int row = LV1->AddRow(m_numbers.text(++number));
-        // The key and the serial are the unit's own; every other text repeats.
-        LV1->SetCell(row, 1, query.value(0).toString());
-        LV1->SetCell(row, 2, query.value(1).toString());
-        for (int column = 3; column <= 15; ++column) {
-            const QVariant value = query.value(column - 1);
-            // A new row's cells are empty already.
-            if (value.isNull())
-                continue;
+        const int row = LV1->AddNumberedRow(++number);
+        for (int column = 1; column <= 15; ++column) {
+            const int field = column - 1;
             const bool isDate = column == 6 || column == 9 || column == 12 || column == 15;
-            LV1->SetCell(row, column, isDate ? pool.listDate(value) : pool.shared(value.toString()));
+            if (isDate)
+                dates.set(*LV1, row, column, query, field);
+            else
+                SetListCell(*LV1, row, column, query, field);
         }
-        LV1->SetCell(row, 16, pool.shared(query.value(15).toString().toUpper()));
+        const QByteArray state = query.key(15);
+        auto shown = states.constFind(state);
+        if (shown == states.cend())
+            shown = states.insert(QByteArray(state.constData(), state.size()), query.value(15).toString().toUpper());
+        LV1->SetCell(row, 16, *shown);
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
@@ -210,14 +191,15 @@ void CcVAS::fill(QSqlQuery& query)
 
 void CcVAS::IsiLV1()
 {
-    QSqlQuery query = SelectCostList(DatabaseConnection(), TxtKondisiBarang->currentText(),
-                                     TxtStatusTerjual->currentText());
+    ListQuery query(DatabaseConnection(),
+                    CostListStatement(TxtKondisiBarang->currentText(), TxtStatusTerjual->currentText()));
     fill(query);
 }
 
 void CcVAS::LakukanPencarian()
 {
-    QSqlQuery query = SearchCostList(DatabaseConnection(), TxtCari->text());
+    QSqlDatabase database = DatabaseConnection();
+    ListQuery query(database, SearchCostListStatement(SqlDialect::forDatabase(database), TxtCari->text()));
     fill(query);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/childactivation.h"
 #include "platform/form.h"
-#include "transactions/rownumbers.h"
+#include "platform/singleinstance.h"
 
 class ListView;
 class PushButton;
@@ -14,11 +14,11 @@ class QLineEdit;
 // spare-part, service and added-value costs, by condition and sale status,
 // searchable. A child window of the main window, refilled every time it
 // becomes active; a double click opens the cost entry of a unit.
-class CcVAS : public Form {
+class CcVAS : public Form, public SingleWindow<CcVAS> {
     Q_OBJECT
+    friend class SingleWindow<CcVAS>;
+
 public:
-    static CcVAS* Instance(); // loads the window when it is not loaded
-    static CcVAS* Peek();     // nullptr when not loaded
     // Loads the window when needed, makes it the active child window of the
     // main window, and refills it.
     static void BringForward();
@@ -50,12 +50,11 @@ protected:
 private:
     CcVAS();
     void Form_Load();
-    void fill(class QSqlQuery& query);
+    void fill(class ListQuery& query);
     void filterChanged();
 
     int m_activations = 0;
     int m_lastCount = 0;
-    RowNumbers m_numbers;
     bool m_filledByTyping = false;
     ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};
 };

@@ -6,7 +6,6 @@
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/pushbutton.h"
-#include "platform/singleinstance.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/entrychecks.h"
@@ -20,12 +19,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-SingleInstance<CcVASInput>& holder()
-{
-    static SingleInstance<CcVASInput> instance;
-    return instance;
-}
 
 const QString BlankWords = QStringLiteral("   ");
 
@@ -49,16 +42,6 @@ QString amountBoxText(const std::optional<QString>& stored)
 }
 
 } // namespace
-
-CcVASInput* CcVASInput::Instance()
-{
-    return holder().load([] { return new CcVASInput(); }).first;
-}
-
-CcVASInput* CcVASInput::Peek()
-{
-    return holder().peek();
-}
 
 void CcVASInput::ShowWindow()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
 struct UnitRow;
 class PushButton;
@@ -13,11 +14,11 @@ class QPlainTextEdit;
 // one unit, each a description and a total. Opened by the cost list, which
 // fills it and disables the main window; it enables the main window again
 // however it closes.
-class CcVASInput : public Form {
+class CcVASInput : public Form, public SingleWindow<CcVASInput> {
     Q_OBJECT
+    friend class SingleWindow<CcVASInput>;
+
 public:
-    static CcVASInput* Instance(); // loads the window when it is not loaded
-    static CcVASInput* Peek();     // nullptr when not loaded
     // Shows the window owned by the main window.
     static void ShowWindow();
 

@@ -1,9 +1,10 @@
 #include "transactions/unitrow.h"
 
 #include "foundation/amount.h"
+#include "foundation/listtexts.h"
 #include "foundation/names.h"
+#include "foundation/schema.h"
 #include "foundation/sqldialect.h"
-#include "reports/reportrules.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -22,10 +23,10 @@ const QString& table()
 }
 
 // The serial compared the same way on both roads: blanks at both ends dropped
-// on either side, letter case ignored.
-QString serialMatches()
+// on either side, letter case ignored; the serial index serves it.
+QString serialMatches(const SqlDialect& dialect)
 {
-    return QStringLiteral("UPPER(TRIM(%1)) = UPPER(?)").arg(name(Col::NomorSeri));
+    return QStringLiteral("%1 = UPPER(?)").arg(dialect.keyExpression(SerialKey()));
 }
 
 const QStringList& unitColumns()
@@ -76,14 +77,17 @@ UnitRow readUnit(const QSqlQuery& query)
     return row;
 }
 
-UnitLookup findOne(QSqlDatabase database, const QString& condition, const QVariantList& values)
+QString oneUnitStatement(const QString& condition)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+        .arg(unitColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode));
+}
+
+UnitLookup findOne(QSqlDatabase database, const QString& statement, const QVariantList& values)
 {
     UnitLookup lookup;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
-                                  .arg(unitColumns().join(QStringLiteral(", ")), table(), condition,
-                                       name(Col::Kode));
     if (!query.prepare(statement)) {
         lookup.error = query.lastError().text();
         return lookup;
@@ -137,30 +141,19 @@ QString joinedPurchaseColumns(const SqlDialect& dialect)
                            name(Col::NamaPenjual), name(Col::AlamatPenjual), name(Col::NomorHPPenjual)});
 }
 
-QSqlQuery runList(QSqlDatabase database, const QString& statement, const QVariantList& values)
+QSqlQuery runList(QSqlDatabase database, const ListStatement& statement)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(statement))
+    if (!query.prepare(statement.sql))
         return query;
-    for (const QVariant& value : values)
+    for (const QVariant& value : statement.values)
         query.addBindValue(value);
     query.exec();
     return query;
 }
 
 } // namespace
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
 
 QString MakeUnitKey(const QDateTime& moment, const QString& serial)
 {
@@ -212,13 +205,18 @@ WriteOutcome AddPurchase(QSqlDatabase database, const PurchaseEntry& entry, cons
     return {WriteResult::Failed, error};
 }
 
+QString EarlierPurchasesStatement(const SqlDialect& dialect)
+{
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6")
+        .arg(name(Col::TanggalPembelian), name(Col::NamaBarang), name(Col::NamaPenjual), table(),
+             serialMatches(dialect), name(Col::Kode));
+}
+
 std::optional<std::vector<EarlierPurchase>> EarlierPurchases(QSqlDatabase database, const QString& serial)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %6")
-                           .arg(name(Col::TanggalPembelian), name(Col::NamaBarang), name(Col::NamaPenjual), table(),
-                                serialMatches(), name(Col::Kode))))
+    if (!query.prepare(EarlierPurchasesStatement(SqlDialect::forDatabase(database))))
         return std::nullopt;
     query.addBindValue(TrimBlanks(serial));
     if (!query.exec())
@@ -243,15 +241,20 @@ QString DuplicateWarningText(const QString& serial, const std::vector<EarlierPur
     return text;
 }
 
+QString UnsoldUnitStatement(const SqlDialect& dialect)
+{
+    return oneUnitStatement(serialMatches(dialect) + QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual)));
+}
+
 UnitLookup FindUnsoldUnit(QSqlDatabase database, const QString& serial)
 {
-    return findOne(database, serialMatches() + QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual)),
+    return findOne(database, UnsoldUnitStatement(SqlDialect::forDatabase(database)),
                    {TrimBlanks(serial), name(StatusBelumTerjual)});
 }
 
 UnitLookup FindUnit(QSqlDatabase database, const QString& kode)
 {
-    return findOne(database, QStringLiteral("%1 = ?").arg(name(Col::Kode)), {kode});
+    return findOne(database, oneUnitStatement(QStringLiteral("%1 = ?").arg(name(Col::Kode))), {kode});
 }
 
 WriteOutcome SaveSale(QSqlDatabase database, const QString& kode, const SaleEntry& entry, const QDate& day)
@@ -334,22 +337,29 @@ const QStringList& PickerColumns()
     return columns;
 }
 
+ListStatement UnsoldUnitsStatement()
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ?")
+                .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual)),
+            {name(StatusSudahTerjual)}};
+}
+
+ListStatement SearchUnsoldUnitsStatement(const SqlDialect& dialect, const QString& text)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4")
+                .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual),
+                     dialect.likeCondition(joinedPurchaseColumns(dialect))),
+            {name(StatusSudahTerjual), searchPattern(dialect, text)}};
+}
+
 QSqlQuery SelectUnsoldUnits(QSqlDatabase database)
 {
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ?")
-                       .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual)),
-                   {name(StatusSudahTerjual)});
+    return runList(database, UnsoldUnitsStatement());
 }
 
 QSqlQuery SearchUnsoldUnits(QSqlDatabase database, const QString& text)
 {
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ? AND %4")
-                       .arg(PickerColumns().join(QStringLiteral(", ")), table(), name(Col::StatusTerjual),
-                            dialect.likeCondition(joinedPurchaseColumns(dialect))),
-                   {name(StatusSudahTerjual), searchPattern(dialect, text)});
+    return runList(database, SearchUnsoldUnitsStatement(SqlDialect::forDatabase(database), text));
 }
 
 const QStringList& CostListColumns()
@@ -364,7 +374,7 @@ const QStringList& CostListColumns()
     return columns;
 }
 
-QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status)
+ListStatement CostListStatement(const QString& kondisi, const QString& status)
 {
     QString condition = QStringLiteral("%1 <> ''").arg(name(Col::NamaBarang));
     QVariantList values;
@@ -376,18 +386,25 @@ QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QS
         condition += QStringLiteral(" AND %1 = ?").arg(name(Col::StatusTerjual));
         values << status;
     }
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                       .arg(CostListColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode)),
-                   values);
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                .arg(CostListColumns().join(QStringLiteral(", ")), table(), condition, name(Col::Kode)),
+            values};
+}
+
+ListStatement SearchCostListStatement(const SqlDialect& dialect, const QString& text)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(CostListColumns().join(QStringLiteral(", ")), table(),
+                     dialect.likeCondition(joinedPurchaseColumns(dialect))),
+            {searchPattern(dialect, text)}};
+}
+
+QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status)
+{
+    return runList(database, CostListStatement(kondisi, status));
 }
 
 QSqlQuery SearchCostList(QSqlDatabase database, const QString& text)
 {
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
-    return runList(database,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                       .arg(CostListColumns().join(QStringLiteral(", ")), table(),
-                            dialect.likeCondition(joinedPurchaseColumns(dialect))),
-                   {searchPattern(dialect, text)});
+    return runList(database, SearchCostListStatement(SqlDialect::forDatabase(database), text));
 }

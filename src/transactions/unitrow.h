@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/listquery.h"
+#include "foundation/listtexts.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -8,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
+
+class SqlDialect;
 
 // The unit row: one row of TRANSAKSIJUALBELI per unit bought, from its
 // purchase through its costs to its sale. Every statement the entry windows
@@ -22,9 +27,6 @@ inline constexpr int UnitKeyHeadLength = 16;
 // The longest serial (blanks at both ends not counted) whose key still fits.
 inline constexpr int MaxSerialLength = TextColumnLength - UnitKeyHeadLength;
 
-// The text without its blanks at both ends. Only blanks count, as the
-// database's TRIM sees them, so a lookup in C++ and one in SQL agree.
-QString TrimBlanks(const QString& text);
 
 // The key of a unit bought at the moment: "yyyyMMdd-HHmmss-" and the serial
 // without its blanks at both ends.
@@ -113,6 +115,11 @@ struct UnitLookup {
 // The unit a sale works on: the first unsold row of the serial in the order
 // of Kode (blanks at both ends of either serial and letter case ignored).
 UnitLookup FindUnsoldUnit(QSqlDatabase database, const QString& serial);
+// The statements of the two serial lookups, the trimmed serial bound first
+// (then, for the unsold unit, the unsold status). Both compare the serial
+// through its index on either road.
+QString EarlierPurchasesStatement(const SqlDialect& dialect);
+QString UnsoldUnitStatement(const SqlDialect& dialect);
 // The row with the key.
 UnitLookup FindUnit(QSqlDatabase database, const QString& kode);
 
@@ -154,6 +161,9 @@ QSqlQuery SelectUnsoldUnits(QSqlDatabase database);
 // Those whose joined purchase columns contain the text (a pattern match with
 // the text as typed in the middle).
 QSqlQuery SearchUnsoldUnits(QSqlDatabase database, const QString& text);
+// Their statements, for a ListQuery.
+ListStatement UnsoldUnitsStatement();
+ListStatement SearchUnsoldUnitsStatement(const SqlDialect& dialect, const QString& text);
 
 // The cost list: Kode, NomorSeri, NamaBarang, KondisiBarang, DeskripsiBarang,
 // TanggalPembelian, then name, amount and date of the spare part, the service
@@ -164,3 +174,6 @@ const QStringList& CostListColumns();
 QSqlQuery SelectCostList(QSqlDatabase database, const QString& kondisi, const QString& status);
 // Rows of any state whose joined purchase columns contain the text.
 QSqlQuery SearchCostList(QSqlDatabase database, const QString& text);
+// Their statements, for a ListQuery.
+ListStatement CostListStatement(const QString& kondisi, const QString& status);
+ListStatement SearchCostListStatement(const SqlDialect& dialect, const QString& text);

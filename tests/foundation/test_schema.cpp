@@ -148,6 +148,29 @@ TEST_F(SchemaTest, EmptyFileGetsEveryTableAndASecondRunChangesNothing)
     EXPECT_EQ(schemaText(database), before);
 }
 
+// A file the steps found complete is trusted until its tables change: an
+// index dropped, or a table dropped, by another tool is made again.
+TEST_F(SchemaTest, CompleteFileIsTrustedUntilItsTablesChange)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(CreateAccessTables());
+    ASSERT_TRUE(AddMissingColumns());
+    QSqlDatabase database = DatabaseConnection();
+    const QString complete = schemaText(database);
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+    EXPECT_NE(query.value(0).toInt(), 0); // the stamp
+    query.finish();
+
+    ASSERT_TRUE(query.exec(QStringLiteral("DROP INDEX IdxNomorSeri")));
+    ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE PENGATURAN")));
+    query.finish();
+    EXPECT_TRUE(CreateAccessTables());
+    EXPECT_TRUE(AddMissingColumns());
+    EXPECT_EQ(schemaText(database), complete);
+    EXPECT_EQ(StoredColumns(database, QStringLiteral("PENGATURAN")), registryColumns(QStringLiteral("PENGATURAN")));
+}
+
 TEST_F(SchemaTest, OlderFileGainsMissingColumnsAndKeepsWhatItHas)
 {
     ASSERT_TRUE(ConnectDatabase());
@@ -244,7 +267,7 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(DISTINCT index_name) FROM information_schema.statistics "
                                           "WHERE table_schema = DATABASE() AND table_name = 'TRANSAKSIJUALBELI'")));
     ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toInt(), 3); // the key and the two dates
+    EXPECT_EQ(query.value(0).toInt(), 4); // the key, the two dates and the serial
 
     query = QSqlQuery();
     CloseDatabaseConnections();

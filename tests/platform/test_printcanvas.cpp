@@ -310,3 +310,12 @@ TEST(PrintService, JobTheQueueRefusesIsToldWithThePdfWrittenInstead)
     EXPECT_EQ(PrintDocument(QStringLiteral("Kosong"), [](PrintCanvas&) {}).kind, PrintOutcome::Kind::Nothing);
     EXPECT_EQ(messages.count(), 0);
 }
+
+TEST(PrintService, DocumentsOfATestRunStayInThatRunsOwnFolder)
+{
+    // Test programs run side by side: each writes its PDFs and workbooks into
+    // a folder of its own, never into the user's documents.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_TRUE(UserDocumentsFolder().startsWith(config)) << UserDocumentsFolder().toStdString();
+}

@@ -11,6 +11,8 @@
 #include "foundation/schema.h"
 #include "foundation/sqldialect.h"
 #include "platform/clock.h"
+#include "reports/ccpembelian.h"
+#include "reports/ccpenjualan.h"
 #include "support/databases.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,15 @@ public:
             m_area->setActiveSubWindow(sub);
         };
         Shell().ShowDesktop = [this] { ++desktopShown; };
+        // As the shell does: an entry's stored unit refills its loaded list.
+        Shell().RefreshPurchaseList = [] {
+            if (CcPembelian* list = CcPembelian::Peek())
+                list->IsiLV1();
+        };
+        Shell().RefreshSaleList = [] {
+            if (CcPenjualan* list = CcPenjualan::Peek())
+                list->IsiLV1();
+        };
     }
     ~TestMainWindow()
     {

@@ -30,7 +30,16 @@ int main(int argc, char* argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(config.path() + QStringLiteral("/data")));
-    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(config.path() + QStringLiteral("/documents")));
+    // Documents (PDFs, workbooks) go to a folder of this run: the desktop's
+    // documents folder is named in user-dirs.dirs, not by the variable alone.
+    const QString documents = config.path() + QStringLiteral("/documents");
+    QDir().mkpath(documents);
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(documents));
+    {
+        QFile dirs(config.path() + QStringLiteral("/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         QDir().mkpath(config.path() + QStringLiteral("/runtime"));
         QFile::setPermissions(config.path() + QStringLiteral("/runtime"),

@@ -1,7 +1,7 @@
 // The unit row's statements, on the embedded road and on the server.
 #include "entryfixture.h"
 
-#include "reports/reportrules.h"
+#include "foundation/listtexts.h"
 #include "transactions/unitrow.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/submain.h"
+#include "startup/submain.h"
 
 #include "foundation/startup.h"
 #include "platform/theme.h"
@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-int SubMain(int argc, char* argv[])
+int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("merapu"));
@@ -15,6 +15,8 @@ int SubMain(int argc, char* argv[])
     // visible window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (beforeStartup)
+        beforeStartup(application);
     InstallShellRoutes();
     SetStartupGlobals();
     ApplyCommandLine(QApplication::arguments());

@@ -1,0 +1,292 @@
+#include "foundation/listquery.h"
+
+#include "foundation/listtexts.h"
+#include "platform/listview.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+class ListQuery::Rows {
+public:
+    virtual ~Rows() = default;
+    virtual bool isActive() const = 0;
+    virtual QString lastError() const = 0;
+    virtual bool next() = 0;
+    virtual QVariant value(int column) const = 0;
+    virtual bool utf8(int column, QByteArrayView& text) const
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(text);
+        return false;
+    }
+};
+
+namespace {
+
+// The server road, and any connection without an SQLite handle.
+class QueryRows final : public ListQuery::Rows {
+public:
+    QueryRows(const QSqlDatabase& database, const ListStatement& statement)
+        : m_query(database)
+    {
+        m_query.setForwardOnly(true);
+        if (!database.isOpen() || !m_query.prepare(statement.sql))
+            return;
+        for (const QVariant& value : statement.values)
+            m_query.addBindValue(value);
+        m_ran = m_query.exec();
+    }
+
+    bool isActive() const override { return m_ran; }
+    QString lastError() const override { return m_query.lastError().text(); }
+    bool next() override { return m_ran && m_query.next(); }
+    QVariant value(int column) const override { return m_query.value(column); }
+
+private:
+    QSqlQuery m_query;
+    bool m_ran = false;
+};
+
+// The embedded road: SQLite's statement on the connection Qt's driver opened
+// (the same library, linked once). Values are bound and read back the way
+// the driver binds and reads them, so that both give the same rows.
+class SqliteRows final : public ListQuery::Rows {
+public:
+    SqliteRows(sqlite3* handle, const ListStatement& statement)
+        : m_handle(handle)
+    {
+        const QByteArray sql = statement.sql.toUtf8();
+        if (sqlite3_prepare_v2(m_handle, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) {
+            fail();
+            return;
+        }
+        int index = 1;
+        for (const QVariant& value : statement.values) {
+            if (!bind(index++, value)) {
+                fail();
+                return;
+            }
+        }
+        m_active = true;
+    }
+
+    ~SqliteRows() override { sqlite3_finalize(m_statement); }
+
+    bool isActive() const override { return m_active; }
+    QString lastError() const override { return m_error; }
+
+    bool next() override
+    {
+        if (!m_active || m_done)
+            return false;
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        // After the last row, or a failure mid-way: no more rows either way.
+        if (result != SQLITE_DONE)
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        m_done = true;
+        return false;
+    }
+
+    QVariant value(int column) const override
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+            return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
+        }
+        default: {
+            // A leading byte-order mark is kept, as the driver's reading keeps it.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                             | QStringDecoder::Flag::ConvertInitialBom);
+            return QVariant(QString(decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_statement, column)))));
+        }
+        }
+    }
+
+    bool utf8(int column, QByteArrayView& text) const override
+    {
+        // One call into the connection for the value; the value's own
+        // accessors take no lock, which is sound as a connection is used by
+        // the thread that opened it alone.
+        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        if (sqlite3_value_type(value) != SQLITE_TEXT)
+            return false;
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        text = QByteArrayView(data, sqlite3_value_bytes(value));
+        return true;
+    }
+
+private:
+    bool bind(int index, const QVariant& value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_statement, index) == SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int: return sqlite3_bind_int(m_statement, index, value.toInt()) == SQLITE_OK;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(m_statement, index, value.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double:
+        case QMetaType::Float: return sqlite3_bind_double(m_statement, index, value.toDouble()) == SQLITE_OK;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob(m_statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT)
+                   == SQLITE_OK;
+        }
+        case QMetaType::QDateTime: return bindText(index, value.toDateTime().toString(Qt::ISODateWithMs));
+        case QMetaType::QTime: return bindText(index, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+        default: return bindText(index, value.toString());
+        }
+    }
+
+    bool bindText(int index, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+               == SQLITE_OK;
+    }
+
+    void fail()
+    {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        m_active = false;
+    }
+
+    sqlite3* m_handle;
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_active = false; // prepared and bound
+    bool m_done = false;   // past the last row
+    QString m_error;
+};
+
+sqlite3* sqliteHandle(const QSqlDatabase& database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
+{
+    if (sqlite3* handle = sqliteHandle(database))
+        m_rows = std::make_unique<SqliteRows>(handle, statement);
+    else
+        m_rows = std::make_unique<QueryRows>(database, statement);
+}
+
+ListQuery::~ListQuery() = default;
+
+bool ListQuery::isActive() const
+{
+    return m_rows && m_rows->isActive();
+}
+
+QString ListQuery::lastError() const
+{
+    return m_rows ? m_rows->lastError() : QString();
+}
+
+bool ListQuery::next()
+{
+    return m_rows && m_rows->next();
+}
+
+QVariant ListQuery::value(int column) const
+{
+    return m_rows ? m_rows->value(column) : QVariant();
+}
+
+bool ListQuery::utf8(int column, QByteArrayView& text) const
+{
+    return m_rows && m_rows->utf8(column, text);
+}
+
+QByteArray ListQuery::key(int column) const
+{
+    QByteArrayView text;
+    if (utf8(column, text))
+        return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
+    const QVariant stored = value(column);
+    if (stored.isNull())
+        return QByteArray();
+    if (stored.typeId() == QMetaType::QDateTime) {
+        // The moment itself, without writing it out as text.
+        const QDateTime moment = stored.toDateTime();
+        const qint64 parts[2] = {moment.date().toJulianDay(), moment.time().msecsSinceStartOfDay()};
+        return QByteArray(reinterpret_cast<const char*>(parts), sizeof(parts));
+    }
+    return stored.toString().toUtf8();
+}
+
+void ListQuery::finish()
+{
+    m_rows.reset();
+}
+
+void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    QByteArrayView text;
+    if (query.utf8(field, text))
+        list.SetCellUtf8(row, column, text);
+    else
+        list.SetCell(row, column, query.value(field).toString());
+}
+
+void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    QByteArrayView text;
+    if (query.utf8(field, text)) {
+        // A blank is one byte in UTF-8 and never part of another character.
+        qsizetype from = 0;
+        qsizetype to = text.size();
+        while (from < to && text[from] == ' ')
+            ++from;
+        while (to > from && text[to - 1] == ' ')
+            --to;
+        list.SetCellUtf8(row, column, text.sliced(from, to - from));
+        return;
+    }
+    list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
+}
+
+void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    const QByteArray key = query.key(field);
+    if (key.isNull()) {
+        list.SetCell(row, column, ListDateText(query.value(field)));
+        return;
+    }
+    auto known = m_texts.constFind(key);
+    if (known == m_texts.cend())
+        known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
+    list.SetCell(row, column, *known);
+}
+
+bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)
+{
+    query.setForwardOnly(true);
+    if (!database.isOpen() || !query.prepare(statement.sql))
+        return false;
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    return query.exec();
+}

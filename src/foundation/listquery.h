@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+// A statement with its bound values, in order.
+struct ListStatement {
+    QString sql;
+    QVariantList values;
+};
+
+// Runs the statement forward only on a query of the general machinery (for
+// reading it column by column through QSqlQuery's record); false when the
+// database is not open or the statement was refused.
+bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement);
+
+// Runs a list's or a report's statement forward only and hands over its rows.
+// On the embedded road the rows come straight from SQLite's own statement on
+// the connection's handle (a hundred thousand rows read in a fraction of
+// what the general query machinery takes); on the server through QSqlQuery.
+// Either way a value reads as QSqlQuery::value() gives it on that road: text,
+// whole numbers as qlonglong, reals as double, a null as a null QString.
+class ListView;
+
+class ListQuery {
+public:
+    ListQuery(const QSqlDatabase& database, const ListStatement& statement);
+    ~ListQuery();
+    ListQuery(const ListQuery&) = delete;
+    ListQuery& operator=(const ListQuery&) = delete;
+
+    // False when the database is not open or the statement was refused.
+    bool isActive() const;
+    QString lastError() const;
+    // Moves to the next row; false after the last one or on a failure.
+    bool next();
+    QVariant value(int column) const;
+    // The value's text as UTF-8 when the road holds it so (a text on the
+    // embedded road), valid until next(); false otherwise (read value()).
+    bool utf8(int column, QByteArrayView& text) const;
+    // A key of the value, for keeping what a fill works out of it once per
+    // distinct value: the engine's own text where it has one (valid until
+    // next(); copy it with QByteArray(key.constData(), key.size()) to keep
+    // it), else the UTF-8 of the value's text (a date-time's own parts);
+    // null for a null value. Keys of one column compare as their values do.
+    QByteArray key(int column) const;
+    // Lets the statement go before the query does.
+    void finish();
+
+    class Rows; // the reading of one road
+
+private:
+    std::unique_ptr<Rows> m_rows;
+};
+
+// Puts the field's text, as value(field).toString() reads it, into a cell of
+// the list; on the embedded road straight from the engine's text.
+void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+
+// The same without the blanks at both ends (only blanks, as the database's
+// TRIM sees them).
+void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+
+// The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
+// stored value and put into the cells of the rows that hold it.
+class ListDateCells {
+public:
+    void set(ListView& list, int row, int column, const ListQuery& query, int field);
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The texts that the lists, the reports and the entries share for a stored
+// day and for the condition box, below every window that shows them.
+
+// The condition box asks for every unit when its text, without the blanks
+// around it and whatever its letter case, reads "semua".
+bool ConditionMeansAll(const QString& conditionText);
+
+// A day as the lists show it, "dd-MMM-yyyy" with the English month, whatever
+// the user's language: 05-Mar-2012.
+QString ListDateText(const QDate& day);
+// A stored date-time (text on the embedded road, a date-time on the server)
+// as the lists show it; empty for a null or unreadable value.
+QString ListDateText(const QVariant& stored);
+
+// A day as the printed period shows it, "dd MMMM yyyy" in English:
+// 04 June 2010.
+QString LongDateText(const QDate& day);
+
+// The text without its blanks at both ends. Only blanks count, as the
+// database's TRIM sees them, so a lookup in C++ and one in SQL agree.
+QString TrimBlanks(const QString& text);

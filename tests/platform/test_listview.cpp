@@ -1,0 +1,75 @@
+// The list's cells live in one text store: every way of putting a text in
+// must read back as the text itself, through a refill and a new column too.
+#include <gtest/gtest.h>
+
+#include "platform/listview.h"
+
+#include <QByteArray>
+
+TEST(ListCells, TextsReadBackAsTheyWentIn)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Nama"), 2000);
+    const QByteArray utf8Cases[] = {
+        "Nokia N70",
+        "Kopi \"Luwak\" \xc3\xb1 \xe2\x82\xac \xf0\x9f\x93\xb1", // two-, three- and four-byte characters
+        "\xef\xbb\xbf" "BOM kept",
+        "broken \xc3 byte \xff end",
+        "",
+    };
+    list.BeginFill();
+    int row = -1;
+    for (const QByteArray& text : utf8Cases) {
+        row = list.AddNumberedRow(2 * (row + 1) + 1);
+        list.SetCellUtf8(row, 1, text);
+    }
+    const QString longText(300000, QLatin1Char('x')); // longer than a block of the store
+    row = list.AddRow(QStringLiteral("kata"));
+    list.SetCell(row, 1, longText);
+    list.EndFill();
+
+    // A leading byte-order mark stays, as the database driver keeps it.
+    const auto expected = [&](int r) {
+        return r == 2 ? QChar(0xFEFF) + QStringLiteral("BOM kept") : QString::fromUtf8(utf8Cases[r]);
+    };
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(list.Cell(r, 0), QString::number(r * 2 + 1));
+        EXPECT_EQ(list.Cell(r, 1), expected(r)) << r;
+    }
+    EXPECT_EQ(list.Cell(5, 0), QStringLiteral("kata"));
+    EXPECT_EQ(list.Cell(5, 1), longText);
+    EXPECT_EQ(list.listModel()->data(list.listModel()->index(1, 1), Qt::DisplayRole).toString(),
+              QString::fromUtf8(utf8Cases[1]));
+    EXPECT_EQ(list.AddNumberedRow(-42), 6);
+    EXPECT_EQ(list.Cell(6, 0), QStringLiteral("-42"));
+
+    // A text that replaces another, and a column added after the rows.
+    list.SetCell(0, 1, QStringLiteral("Ganti"));
+    list.SetCell(0, 1, QString());
+    list.SetCell(1, 1, QStringLiteral("Baru"));
+    list.AddColumn(QStringLiteral("Harga"), 2000);
+    list.SetCell(2, 2, QStringLiteral("1.500.000"));
+    EXPECT_EQ(list.Cell(0, 1), QString());
+    EXPECT_EQ(list.Cell(1, 1), QStringLiteral("Baru"));
+    EXPECT_EQ(list.Cell(2, 1), expected(2));
+    EXPECT_EQ(list.Cell(2, 2), QStringLiteral("1.500.000"));
+    EXPECT_EQ(list.Cell(5, 1), longText);
+
+    // A refill reuses the store: only the new texts are read.
+    list.BeginFill();
+    for (int r = 0; r < 3000; ++r) {
+        list.AddNumberedRow(r + 1);
+        list.SetCellUtf8(r, 1, QByteArray::number(r * 7) + " unit");
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), 3000);
+    for (int r : {0, 1, 1499, 2999}) {
+        EXPECT_EQ(list.Cell(r, 0), QString::number(r + 1));
+        EXPECT_EQ(list.Cell(r, 1), QString::number(r * 7) + QStringLiteral(" unit"));
+        EXPECT_EQ(list.Cell(r, 2), QString());
+    }
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Cell(0, 1), QString());
+}
