@@ -52,6 +52,12 @@ QString confirmationText(const std::optional<QString>& value)
     return value ? *value : QStringLiteral("-");
 }
 
+// The confirmation's client area: a fixed single border and a caption add
+// 90 and 435 twips to it.
+constexpr int ClientWidthTwips = 5925 - 90;
+// The width of a value label of the confirmation.
+constexpr int ValueWidthTwips = 5055;
+
 } // namespace
 
 void AaDokter::BringForward()
@@ -265,9 +271,7 @@ void AaDokter::CmdHapus_Click()
         return;
     const ContactRow contact = FindContact(DatabaseConnection(), SelectedKode()).value_or(ContactRow{});
     AaDokterHapus* confirmation = AaDokterHapus::Instance();
-    confirmation->TxtKode->setText(confirmationText(contact[ContactKode]));
-    confirmation->TxtNama->setText(confirmationText(contact[ContactNama]));
-    confirmation->TxtAlamat->setText(confirmationText(contact[ContactAlamat]));
+    confirmation->Isi(contact);
     CentreOnScreen(confirmation);
     ShowOwned(confirmation);
     SetMainWindowEnabled(false);
@@ -351,8 +355,7 @@ AaDokterHapus::AaDokterHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    // A fixed single border and a caption add this much to the client area.
-    SizeTwips(this, 5925 - 90, 1875 - 435);
+    SizeTwips(this, ClientWidthTwips, 1875 - 435);
     setFixedSize(size());
 
     const QColor blue(0, 0, 255);
@@ -364,7 +367,7 @@ AaDokterHapus::AaDokterHapus()
     };
     auto value = [&](const QFont& font, int top) {
         QLabel* label = transparentLabel(QStringLiteral("-"), font, blue, this);
-        PlaceTwips(label, 1560, top, 5055, 360);
+        PlaceTwips(label, 1560, top, ValueWidthTwips, 360);
         return label;
     };
     Label1 = title(QStringLiteral("Kode"), 120);
@@ -381,6 +384,22 @@ AaDokterHapus::AaDokterHapus()
 
     connect(CmdHapus, &QPushButton::clicked, this, &AaDokterHapus::CmdHapus_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &AaDokterHapus::CmdBatal_Click);
+}
+
+void AaDokterHapus::Isi(const ContactRow& contact)
+{
+    const std::pair<QLabel*, ContactField> values[] = {
+        {TxtKode, ContactKode}, {TxtNama, ContactNama}, {TxtAlamat, ContactAlamat}};
+    int width = Twips(ClientWidthTwips);
+    for (const auto& [label, field] : values) {
+        label->setText(confirmationText(contact[field]));
+        // A long name or address is shown whole before it is deleted: its
+        // label, and the window with it, grow to the right as far as it needs.
+        const int needed = label->sizeHint().width();
+        label->resize(std::max(Twips(ValueWidthTwips), needed), label->height());
+        width = std::max(width, label->x() + needed + Twips(120));
+    }
+    setFixedSize(width, height());
 }
 
 void AaDokterHapus::CmdHapus_Click()

@@ -13,6 +13,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QSqlQuery;
+struct ContactRow;
 
 // The contacts list "DOKTER": every contact in code order, a search over the
 // contact's texts, and the commands that add, edit and delete a contact,
@@ -92,6 +93,9 @@ public:
     PushButton* CmdHapus;
     PushButton* CmdBatal;
 
+    // Shows the contact's code, name and address ("-" for a value the row
+    // does not hold).
+    void Isi(const ContactRow& contact);
     void CmdHapus_Click();
     void CmdBatal_Click();
 
