@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSqlQuery>
 
 namespace {
@@ -64,14 +62,10 @@ void AaDokter::BringForward()
 {
     AaDokter* window = Instance();
     ShowChild(window);
-    window->watchSubWindow();
+    window->m_activation.follow();
     // The first showing is an activation too, and so is coming forward from
     // behind another child window (or as a window of its own).
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub || window->m_lastActiveChild != sub) {
-        window->m_lastActiveChild = sub;
-        window->Form_Activate();
-    }
+    window->m_activation.broughtForward();
 }
 
 AaDokter::AaDokter()
@@ -117,15 +111,6 @@ AaDokter::AaDokter()
     });
 }
 
-AaDokter::~AaDokter()
-{
-    // The child window outlives this part of the list while it goes.
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    if (m_watchedArea)
-        disconnect(m_watchedArea, nullptr, this, nullptr);
-}
-
 void AaDokter::Form_Load()
 {
     Header();
@@ -141,38 +126,6 @@ void AaDokter::Form_Activate()
     IsiLV1();
     TxtCari->setText(Placeholder);
     AturKetersediaanTombol();
-}
-
-void AaDokter::watchSubWindow()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub == m_watchedSubWindow)
-        return;
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    m_watchedSubWindow = sub;
-    if (!sub)
-        return;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, &AaDokter::subWindowStateChanged);
-    if (QMdiArea* area = sub->mdiArea(); area && area != m_watchedArea) {
-        m_watchedArea = area;
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active && active != m_watchedSubWindow)
-                m_lastActiveChild = active;
-        });
-    }
-}
-
-void AaDokter::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
-{
-    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
-        return;
-    // The main window coming back from the entry or the confirmation, with
-    // this list still the active child, is no activation of the list.
-    if (m_lastActiveChild == m_watchedSubWindow)
-        return;
-    m_lastActiveChild = m_watchedSubWindow;
-    Form_Activate();
 }
 
 void AaDokter::Header()
@@ -297,7 +250,7 @@ void AaDokter::HAPUSDELETETERPILIH()
 bool AaDokter::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
+        m_activation.follow();
     return Form::event(event);
 }
 
