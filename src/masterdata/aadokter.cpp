@@ -36,14 +36,6 @@ PushButton* listButton(const QString& caption, const QString& family, double siz
     return button;
 }
 
-QLabel* transparentLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return label;
-}
-
 // The text of a label: the stored value, or "-" when the row holds none.
 QString confirmationText(const std::optional<QString>& value)
 {
@@ -74,7 +66,7 @@ AaDokter::AaDokter()
     setWindowTitle(QStringLiteral("DOKTER"));
     SizeTwips(this, 10065, 3195);
 
-    Label7 = transparentLabel(QStringLiteral("DOKTER"), WinFont(QStringLiteral("Arial Black"), 26.25, true),
+    Label7 = ColouredLabel(QStringLiteral("DOKTER"), WinFont(QStringLiteral("Arial Black"), 26.25, true),
                               QColor(0, 0, 192), this);
     Label7->adjustSize();
     Label7->move(Twips(120), Twips(0));
@@ -314,12 +306,12 @@ AaDokterHapus::AaDokterHapus()
     const QColor blue(0, 0, 255);
     const QString sans = QStringLiteral("MS Sans Serif");
     auto title = [&](const QString& text, int top) {
-        QLabel* label = transparentLabel(text, WinFont(sans, 12), blue, this);
+        QLabel* label = ColouredLabel(text, WinFont(sans, 12), blue, this);
         PlaceTwips(label, 360, top, 1155, 360);
         return label;
     };
     auto value = [&](const QFont& font, int top) {
-        QLabel* label = transparentLabel(QStringLiteral("-"), font, blue, this);
+        QLabel* label = ColouredLabel(QStringLiteral("-"), font, blue, this);
         PlaceTwips(label, 1560, top, ValueWidthTwips, 360);
         return label;
     };

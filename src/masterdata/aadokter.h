@@ -5,7 +5,6 @@
 #include "platform/singleinstance.h"
 #include "transactions/rownumbers.h"
 
-
 class ListView;
 class PushButton;
 class QLabel;
