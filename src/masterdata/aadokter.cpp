@@ -67,7 +67,7 @@ AaDokter::AaDokter()
     SizeTwips(this, 10065, 3195);
 
     Label7 = ColouredLabel(QStringLiteral("DOKTER"), WinFont(QStringLiteral("Arial Black"), 26.25, true),
-                              QColor(0, 0, 192), this);
+                           QColor(0, 0, 192), this);
     Label7->adjustSize();
     Label7->move(Twips(120), Twips(0));
     LV1 = new ListView(this);
