@@ -45,8 +45,11 @@ QString confirmationText(const std::optional<QString>& value)
 // The confirmation's client area: a fixed single border and a caption add
 // 90 and 435 twips to it.
 constexpr int ClientWidthTwips = 5925 - 90;
-// The width of a value label of the confirmation.
+constexpr int ClientHeightTwips = 1875 - 435;
+// A value label of the confirmation, and the top of its buttons.
 constexpr int ValueWidthTwips = 5055;
+constexpr int ValueHeightTwips = 360;
+constexpr int ButtonsTopTwips = 1320;
 
 } // namespace
 
@@ -300,7 +303,7 @@ AaDokterHapus::AaDokterHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    SizeTwips(this, ClientWidthTwips, 1875 - 435);
+    SizeTwips(this, ClientWidthTwips, ClientHeightTwips);
     setFixedSize(size());
 
     const QColor blue(0, 0, 255);
@@ -312,7 +315,7 @@ AaDokterHapus::AaDokterHapus()
     };
     auto value = [&](const QFont& font, int top) {
         QLabel* label = ColouredLabel(QStringLiteral("-"), font, blue, this);
-        PlaceTwips(label, 1560, top, ValueWidthTwips, 360);
+        PlaceTwips(label, 1560, top, ValueWidthTwips, ValueHeightTwips);
         return label;
     };
     Label1 = title(QStringLiteral("Kode"), 120);
@@ -323,9 +326,9 @@ AaDokterHapus::AaDokterHapus()
     TxtAlamat = value(WinFont(sans, 12, true), 840);
     CmdHapus = listButton(QStringLiteral("HAPUS"), QStringLiteral("Tahoma"), 9, this);
     CmdHapus->setBrightColour(QColor(255, 192, 192));
-    PlaceTwips(CmdHapus, 1560, 1320, 1335, 495);
+    PlaceTwips(CmdHapus, 1560, ButtonsTopTwips, 1335, 495);
     CmdBatal = listButton(QStringLiteral("BATAL"), QStringLiteral("Tahoma"), 9, this);
-    PlaceTwips(CmdBatal, 3600, 1320, 1335, 495);
+    PlaceTwips(CmdBatal, 3600, ButtonsTopTwips, 1335, 495);
 
     connect(CmdHapus, &QPushButton::clicked, this, &AaDokterHapus::CmdHapus_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &AaDokterHapus::CmdBatal_Click);
@@ -339,12 +342,18 @@ void AaDokterHapus::Isi(const ContactRow& contact)
     for (const auto& [label, field] : values) {
         label->setText(confirmationText(contact[field]));
         // A long name or address is shown whole before it is deleted: its
-        // label, and the window with it, grow to the right as far as it needs.
-        const int needed = label->sizeHint().width();
-        label->resize(std::max(Twips(ValueWidthTwips), needed), label->height());
-        width = std::max(width, label->x() + needed + Twips(120));
+        // label, and the window with it, grow as far as it needs, to the
+        // right, and for an address of several lines downwards, the buttons
+        // moving down below it.
+        const QSize needed = label->sizeHint();
+        label->resize(std::max(Twips(ValueWidthTwips), needed.width()),
+                      std::max(Twips(ValueHeightTwips), needed.height()));
+        width = std::max(width, label->x() + needed.width() + Twips(120));
     }
-    setFixedSize(width, height());
+    const int buttonsTop = std::max(Twips(ButtonsTopTwips), TxtAlamat->geometry().bottom() + 1 + Twips(120));
+    for (PushButton* button : {CmdHapus, CmdBatal})
+        button->move(button->x(), buttonsTop);
+    setFixedSize(width, buttonsTop - Twips(ButtonsTopTwips) + Twips(ClientHeightTwips));
 }
 
 void AaDokterHapus::CmdHapus_Click()

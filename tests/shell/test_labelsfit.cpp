@@ -71,7 +71,8 @@ QWidget* OpenClearing(FrmUtama* main)
 QWidget* WithContacts(FrmUtama*)
 {
     const ContactEntry contacts[] = {
-        {"D01", "dr. Bambang Sutrisno Wijayakusuma, Sp.PD", "Jl. Mawar 12", "0812 3456 7890", "bambang@klinik.id",
+        {"D01", "dr. Bambang Sutrisno Wijayakusuma, Sp.PD",
+         "Jl. Mawar 12\nKebayoran Baru, Jakarta Selatan", "0812 3456 7890", "bambang@klinik.id",
          "Sri Wahyuni", "BCA 1234567890", "0", "Praktik sore"},
         {"D02", "Apotek Sehat", "Jl. Melati 3", "021 555 1234", "", "Budi", "", "", ""},
         {"D03", "Klinik Pratama", "", "", "", "", "", "", ""},
