@@ -36,9 +36,9 @@ public:
     void follow();
     // The frame watched; nullptr when none.
     QMdiSubWindow* frame() const;
-    // The window was brought forward by the program: under FromAnotherChild
-    // the activation step runs unless the watch counted this child as the
-    // active one already (a window of its own always runs it).
+    // The window was brought forward by the program: the activation step
+    // runs, under FromAnotherChild only when the watch did not count this
+    // child as the active one already (a window of its own always runs it).
     void broughtForward();
 
 private:
