@@ -1,7 +1,8 @@
-// The settings and operator windows as the shop's other windows behave: the
-// window manager's close (Alt+F4, the close box, a taskbar "Close") does what
-// the window's own close button does and gives the main window back, typed
-// text in a drop-down box stays as typed, and passwords show as stars.
+// The settings, operator, contacts and catalogue windows as the shop's other
+// windows behave: the window manager's close (Alt+F4, the close box, a taskbar
+// "Close") does what the window's own close button does and gives the main
+// window back, typed text in a drop-down box stays as typed, and passwords
+// show as stars.
 #include "shellfixture.h"
 
 #include "foundation/connection.h"
