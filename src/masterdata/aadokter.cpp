@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSqlQuery>
 
 namespace {
@@ -38,19 +36,20 @@ PushButton* listButton(const QString& caption, const QString& family, double siz
     return button;
 }
 
-QLabel* transparentLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return label;
-}
-
 // The text of a label: the stored value, or "-" when the row holds none.
 QString confirmationText(const std::optional<QString>& value)
 {
     return value ? *value : QStringLiteral("-");
 }
+
+// The confirmation's client area: a fixed single border and a caption add
+// 90 and 435 twips to it.
+constexpr int ClientWidthTwips = 5925 - 90;
+constexpr int ClientHeightTwips = 1875 - 435;
+// A value label of the confirmation, and the top of its buttons.
+constexpr int ValueWidthTwips = 5055;
+constexpr int ValueHeightTwips = 360;
+constexpr int ButtonsTopTwips = 1320;
 
 } // namespace
 
@@ -58,14 +57,10 @@ void AaDokter::BringForward()
 {
     AaDokter* window = Instance();
     ShowChild(window);
-    window->watchSubWindow();
+    window->m_activation.follow();
     // The first showing is an activation too, and so is coming forward from
     // behind another child window (or as a window of its own).
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub || window->m_lastActiveChild != sub) {
-        window->m_lastActiveChild = sub;
-        window->Form_Activate();
-    }
+    window->m_activation.broughtForward();
 }
 
 AaDokter::AaDokter()
@@ -74,8 +69,8 @@ AaDokter::AaDokter()
     setWindowTitle(QStringLiteral("DOKTER"));
     SizeTwips(this, 10065, 3195);
 
-    Label7 = transparentLabel(QStringLiteral("DOKTER"), WinFont(QStringLiteral("Arial Black"), 26.25, true),
-                              QColor(0, 0, 192), this);
+    Label7 = ColouredLabel(QStringLiteral("DOKTER"), WinFont(QStringLiteral("Arial Black"), 26.25, true),
+                           QColor(0, 0, 192), this);
     Label7->adjustSize();
     Label7->move(Twips(120), Twips(0));
     LV1 = new ListView(this);
@@ -111,15 +106,6 @@ AaDokter::AaDokter()
     });
 }
 
-AaDokter::~AaDokter()
-{
-    // The child window outlives this part of the list while it goes.
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    if (m_watchedArea)
-        disconnect(m_watchedArea, nullptr, this, nullptr);
-}
-
 void AaDokter::Form_Load()
 {
     Header();
@@ -135,38 +121,6 @@ void AaDokter::Form_Activate()
     IsiLV1();
     TxtCari->setText(Placeholder);
     AturKetersediaanTombol();
-}
-
-void AaDokter::watchSubWindow()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub == m_watchedSubWindow)
-        return;
-    if (m_watchedSubWindow)
-        disconnect(m_watchedSubWindow, nullptr, this, nullptr);
-    m_watchedSubWindow = sub;
-    if (!sub)
-        return;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, &AaDokter::subWindowStateChanged);
-    if (QMdiArea* area = sub->mdiArea(); area && area != m_watchedArea) {
-        m_watchedArea = area;
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active && active != m_watchedSubWindow)
-                m_lastActiveChild = active;
-        });
-    }
-}
-
-void AaDokter::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
-{
-    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
-        return;
-    // The main window coming back from the entry or the confirmation, with
-    // this list still the active child, is no activation of the list.
-    if (m_lastActiveChild == m_watchedSubWindow)
-        return;
-    m_lastActiveChild = m_watchedSubWindow;
-    Form_Activate();
 }
 
 void AaDokter::Header()
@@ -265,9 +219,7 @@ void AaDokter::CmdHapus_Click()
         return;
     const ContactRow contact = FindContact(DatabaseConnection(), SelectedKode()).value_or(ContactRow{});
     AaDokterHapus* confirmation = AaDokterHapus::Instance();
-    confirmation->TxtKode->setText(confirmationText(contact[ContactKode]));
-    confirmation->TxtNama->setText(confirmationText(contact[ContactNama]));
-    confirmation->TxtAlamat->setText(confirmationText(contact[ContactAlamat]));
+    confirmation->Isi(contact);
     CentreOnScreen(confirmation);
     ShowOwned(confirmation);
     SetMainWindowEnabled(false);
@@ -293,7 +245,7 @@ void AaDokter::HAPUSDELETETERPILIH()
 bool AaDokter::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
+        m_activation.follow();
     return Form::event(event);
 }
 
@@ -351,20 +303,19 @@ AaDokterHapus::AaDokterHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    // A fixed single border and a caption add this much to the client area.
-    SizeTwips(this, 5925 - 90, 1875 - 435);
+    SizeTwips(this, ClientWidthTwips, ClientHeightTwips);
     setFixedSize(size());
 
     const QColor blue(0, 0, 255);
     const QString sans = QStringLiteral("MS Sans Serif");
     auto title = [&](const QString& text, int top) {
-        QLabel* label = transparentLabel(text, WinFont(sans, 12), blue, this);
+        QLabel* label = ColouredLabel(text, WinFont(sans, 12), blue, this);
         PlaceTwips(label, 360, top, 1155, 360);
         return label;
     };
     auto value = [&](const QFont& font, int top) {
-        QLabel* label = transparentLabel(QStringLiteral("-"), font, blue, this);
-        PlaceTwips(label, 1560, top, 5055, 360);
+        QLabel* label = ColouredLabel(QStringLiteral("-"), font, blue, this);
+        PlaceTwips(label, 1560, top, ValueWidthTwips, ValueHeightTwips);
         return label;
     };
     Label1 = title(QStringLiteral("Kode"), 120);
@@ -375,12 +326,34 @@ AaDokterHapus::AaDokterHapus()
     TxtAlamat = value(WinFont(sans, 12, true), 840);
     CmdHapus = listButton(QStringLiteral("HAPUS"), QStringLiteral("Tahoma"), 9, this);
     CmdHapus->setBrightColour(QColor(255, 192, 192));
-    PlaceTwips(CmdHapus, 1560, 1320, 1335, 495);
+    PlaceTwips(CmdHapus, 1560, ButtonsTopTwips, 1335, 495);
     CmdBatal = listButton(QStringLiteral("BATAL"), QStringLiteral("Tahoma"), 9, this);
-    PlaceTwips(CmdBatal, 3600, 1320, 1335, 495);
+    PlaceTwips(CmdBatal, 3600, ButtonsTopTwips, 1335, 495);
 
     connect(CmdHapus, &QPushButton::clicked, this, &AaDokterHapus::CmdHapus_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &AaDokterHapus::CmdBatal_Click);
+}
+
+void AaDokterHapus::Isi(const ContactRow& contact)
+{
+    const std::pair<QLabel*, ContactField> values[] = {
+        {TxtKode, ContactKode}, {TxtNama, ContactNama}, {TxtAlamat, ContactAlamat}};
+    int width = Twips(ClientWidthTwips);
+    for (const auto& [label, field] : values) {
+        label->setText(confirmationText(contact[field]));
+        // A long name or address is shown whole before it is deleted: its
+        // label, and the window with it, grow as far as it needs, to the
+        // right, and for an address of several lines downwards, the buttons
+        // moving down below it.
+        const QSize needed = label->sizeHint();
+        label->resize(std::max(Twips(ValueWidthTwips), needed.width()),
+                      std::max(Twips(ValueHeightTwips), needed.height()));
+        width = std::max(width, label->x() + needed.width() + Twips(120));
+    }
+    const int buttonsTop = std::max(Twips(ButtonsTopTwips), TxtAlamat->geometry().bottom() + 1 + Twips(120));
+    for (PushButton* button : {CmdHapus, CmdBatal})
+        button->move(button->x(), buttonsTop);
+    setFixedSize(width, buttonsTop - Twips(ButtonsTopTwips) + Twips(ClientHeightTwips));
 }
 
 void AaDokterHapus::CmdHapus_Click()

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "platform/childactivation.h"
 #include "platform/form.h"
 #include "platform/singleinstance.h"
-
-#include <QPointer>
 
 class ListView;
 class PushButton;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
-class QMdiSubWindow;
 class QSqlQuery;
+struct ContactRow;
 
 // The contacts list "DOKTER": every contact in code order, a search over the
 // contact's texts, and the commands that add, edit and delete a contact,
@@ -25,7 +23,6 @@ public:
     // Loads the window when needed and makes it the active child window of
     // the main window.
     static void BringForward();
-    ~AaDokter() override;
 
     QLabel* Label7;
     ListView* LV1;
@@ -63,14 +60,13 @@ private:
     AaDokter();
     void Form_Load();
     void fill(QSqlQuery& query);
-    void watchSubWindow();
-    void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
     int m_lastCount = 0;
-    QPointer<QMdiSubWindow> m_watchedSubWindow;
-    QPointer<QMdiArea> m_watchedArea;
-    QPointer<QMdiSubWindow> m_lastActiveChild;
     bool m_closing = false;
+    // The main window coming back from the entry or the delete question,
+    // with this list still the active child, is no activation of the list.
+    ChildWindowActivation m_activation{this, [this] { Form_Activate(); },
+                                       ChildWindowActivation::Rule::FromAnotherChild};
 };
 
 // The question before a contact is deleted: its code, name and address, and
@@ -90,6 +86,9 @@ public:
     PushButton* CmdHapus;
     PushButton* CmdBatal;
 
+    // Shows the contact's code, name and address ("-" for a value the row
+    // does not hold).
+    void Isi(const ContactRow& contact);
     void CmdHapus_Click();
     void CmdBatal_Click();
 

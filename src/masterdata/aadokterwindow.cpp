@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstring>
@@ -39,4 +40,17 @@ void FitListToWindow(QWidget* list, const QWidget* window, int left, int top, in
     const int height = PixelsToTwips(window->height()) - heightMargin;
     PlaceTwips(list, left, top, width >= 0 ? width : PixelsToTwips(list->width()),
                height >= 0 ? height : PixelsToTwips(list->height()));
+}
+
+QLabel* ColouredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    SetTextColour(label, colour);
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
 }

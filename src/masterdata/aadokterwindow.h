@@ -4,9 +4,13 @@
 
 #include <Qt>
 
+class QColor;
 class QEvent;
-class QWidget;
+class QFont;
 class QKeyEvent;
+class QLabel;
+class QString;
+class QWidget;
 
 // The letter of a window command key: Ctrl or Alt alone (nothing else held,
 // the keypad aside) with a letter gives that letter in capitals; any other
@@ -23,3 +27,9 @@ bool ClaimCommandKey(QEvent* event, const char* letters);
 // width or height the list cannot take (below nothing) leaves that side as it
 // was.
 void FitListToWindow(QWidget* list, const QWidget* window, int left, int top, int widthMargin, int heightMargin);
+
+// A label in the font and the colour on the window's own background (or
+// picture).
+QLabel* ColouredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
+// The label's text colour; its background stays the window's.
+void SetTextColour(QLabel* label, const QColor& colour);

@@ -47,9 +47,7 @@ private:
 
 QLabel* catalogueLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    QLabel* label = ColouredLabel(text, font, colour, parent);
     label->adjustSize();
     return label;
 }
@@ -234,7 +232,7 @@ void FrmKatalog::BiruSemuaTombol()
 
 void FrmKatalog::setCloseColour(const QColor& colour)
 {
-    TxtFullScreen->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    SetTextColour(TxtFullScreen, colour);
 }
 
 void FrmKatalog::CmdCari_Click()

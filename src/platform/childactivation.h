@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -14,7 +15,17 @@ class QWidget;
 // a window that is half gone.
 class ChildWindowActivation {
 public:
-    ChildWindowActivation(QWidget* window, std::function<void()> activated);
+    enum class Rule {
+        // Every time the child becomes the active one, the main window
+        // coming back to the front with this child active included.
+        EveryTime,
+        // Only when another child window (or none) was the active one in
+        // between: the main window coming back from a window shown over it,
+        // with this child still the active one, is no activation.
+        FromAnotherChild,
+    };
+
+    ChildWindowActivation(QWidget* window, std::function<void()> activated, Rule rule = Rule::EveryTime);
     ~ChildWindowActivation();
     ChildWindowActivation(const ChildWindowActivation&) = delete;
     ChildWindowActivation& operator=(const ChildWindowActivation&) = delete;
@@ -25,10 +36,22 @@ public:
     void follow();
     // The frame watched; nullptr when none.
     QMdiSubWindow* frame() const;
+    // The window was brought forward by the program: the activation step
+    // runs, under FromAnotherChild only when the watch did not count this
+    // child as the active one already (a window of its own always runs it).
+    void broughtForward();
 
 private:
+    void activated();
+
     QWidget* m_window;
     std::function<void()> m_activated;
+    Rule m_rule;
     QPointer<QMdiSubWindow> m_frame;
     QMetaObject::Connection m_connection;
+    // FromAnotherChild: the main window's area watched, and the child window
+    // that was the active one last (nullptr before the first activation).
+    QPointer<QMdiArea> m_area;
+    QMetaObject::Connection m_areaConnection;
+    QPointer<QMdiSubWindow> m_lastActive;
 };

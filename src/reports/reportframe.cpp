@@ -20,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -242,26 +240,6 @@ bool ReportFrame::event(QEvent* event)
         break;
     }
     return Form::event(event);
-}
-
-void ReportFrame::childWindowActivated()
-{
-    QMdiSubWindow* sub = m_activation.frame();
-    if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && area != m_watchedArea) {
-        m_watchedArea = area;
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active)
-                m_lastActiveChild = active;
-        });
-    }
-    // The list is refilled when the window becomes the active child window,
-    // so that it shows the rows as they are then. The main window coming
-    // back from another program or from an entry window, with this child
-    // still the active one, is no such change.
-    if (m_lastActiveChild && m_lastActiveChild == sub)
-        return;
-    m_lastActiveChild = sub;
-    Form_Activate();
 }
 
 bool ReportFrame::eventFilter(QObject* watched, QEvent* event)

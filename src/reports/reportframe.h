@@ -4,7 +4,6 @@
 #include "platform/form.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -15,8 +14,6 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
-class QMdiSubWindow;
 class QTimer;
 class SqlDialect;
 
@@ -110,14 +107,14 @@ private:
     void CmdKeluar_Click();
     // A fill asked for by a filter event.
     void Refill(bool fromTyping);
-    void childWindowActivated();
 
     Design m_design;
-    ChildWindowActivation m_activation{this, [this] { childWindowActivated(); }};
-    QMdiArea* m_watchedArea = nullptr;
-    // The child window that was active last in the main window; nullptr
-    // until this window was first activated.
-    QPointer<QMdiSubWindow> m_lastActiveChild;
+    // The list is refilled when the window becomes the active child window,
+    // so that it shows the rows as they are then. The main window coming
+    // back from another program or from an entry window, with this child
+    // still the active one, is no such change.
+    ChildWindowActivation m_activation{this, [this] { Form_Activate(); },
+                                       ChildWindowActivation::Rule::FromAnotherChild};
     bool m_loading = false;
     bool m_fillFromTyping = false;
 };

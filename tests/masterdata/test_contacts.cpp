@@ -186,6 +186,32 @@ TEST_F(Contacts, ListShowsEveryContactInCodeOrderAndSearchesOnEnter)
     EXPECT_EQ(box.count(), 0);
 }
 
+TEST_F(Contacts, ComingBackFromTheEntryIsNoActivationOfTheList)
+{
+    twoContacts();
+    AaDokter* list = bring();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
+    list->TxtCari->setText(QStringLiteral("Yudi"));
+    list->LakukanPencarian();
+    ASSERT_EQ(codes(list->LV1), QStringList({"K1"}));
+    // The entry comes and goes over the main window: the search stays shown.
+    list->CmdTambah_Click();
+    AaDokterInput* entry = AaDokterInput::Peek();
+    entry->show();
+    entry->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+    QTest::mouseClick(entry->CmdKeluar, Qt::LeftButton);
+    settle();
+    area->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
+    EXPECT_EQ(codes(list->LV1), QStringList({"K1"}));
+    EXPECT_EQ(list->TxtCari->text(), QStringLiteral("Yudi"));
+    // Brought forward while it is the active child: no refill either.
+    AaDokter::BringForward();
+    settle();
+    EXPECT_EQ(codes(list->LV1), QStringList({"K1"}));
+}
+
 TEST_F(Contacts, RightsShowTheButtonsAndTheirKeys)
 {
     insertContact(contact(QStringLiteral("K1"), QStringLiteral("Yudi")));

@@ -5,14 +5,15 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <memory>
 
 namespace {
 
 // A window in a main window's area that counts its activations.
 struct CountingWindow : QWidget {
-    CountingWindow()
-        : activation(this, [this] { ++activations; })
+    explicit CountingWindow(ChildWindowActivation::Rule rule = ChildWindowActivation::Rule::EveryTime)
+        : activation(this, [this] { ++activations; }, rule)
     {
     }
     ChildWindowActivation activation;
@@ -52,4 +53,45 @@ TEST(ChildWindowActivation, CountsEachTimeTheChildBecomesActiveAndNothingOnceGon
     area.setActiveSubWindow(frame);
     frame->close();
     QApplication::processEvents();
+}
+
+TEST(ChildWindowActivation, FromAnotherChildSkipsTheMainWindowComingBack)
+{
+    QMdiArea area;
+    area.resize(400, 300);
+    auto* window = new CountingWindow(ChildWindowActivation::Rule::FromAnotherChild);
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    frame->show();
+    other->show();
+    area.setActiveSubWindow(frame);
+    window->activation.follow();
+    // Brought forward for the first time: one activation.
+    window->activation.broughtForward();
+    EXPECT_EQ(window->activations, 1);
+    // Brought forward while it is the active child: none.
+    window->activation.broughtForward();
+    EXPECT_EQ(window->activations, 1);
+
+    // A window over the main window comes and goes: this child stayed the
+    // active one.
+    {
+        QWidget over;
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    }
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    EXPECT_TRUE(frame->windowState() & Qt::WindowActive);
+    EXPECT_EQ(window->activations, 1);
+
+    // Another child in between: an activation, once, however it came forward.
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(frame);
+    window->activation.broughtForward();
+    EXPECT_EQ(window->activations, 2);
 }

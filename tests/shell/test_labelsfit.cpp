@@ -7,6 +7,11 @@
 #include "foundation/frmservermysql.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
+#include "masterdata/aadokter.h"
+#include "masterdata/aadokterinput.h"
+#include "masterdata/contactrows.h"
+#include "masterdata/frmkatalog.h"
+#include "platform/listview.h"
 #include "reports/ccpembelian.h"
 #include "reports/ccpenjualan.h"
 #include "reports/eelaporanbarangbelumlaku.h"
@@ -62,6 +67,67 @@ QWidget* OpenClearing(FrmUtama* main)
     return FrmPengaturanDBHapus::Peek();
 }
 
+// Three contacts as a shop keeps them; the list shows them.
+QWidget* WithContacts(FrmUtama*)
+{
+    const ContactEntry contacts[] = {
+        {"D01", "dr. Bambang Sutrisno Wijayakusuma, Sp.PD",
+         "Jl. Mawar 12\nKebayoran Baru, Jakarta Selatan", "0812 3456 7890", "bambang@klinik.id",
+         "Sri Wahyuni", "BCA 1234567890", "0", "Praktik sore"},
+        {"D02", "Apotek Sehat", "Jl. Melati 3", "021 555 1234", "", "Budi", "", "", ""},
+        {"D03", "Klinik Pratama", "", "", "", "", "", "", ""},
+    };
+    for (const ContactEntry& contact : contacts)
+        if (!AddContact(DatabaseConnection(), contact).stored())
+            return nullptr;
+    AaDokter::BringForward();
+    return AaDokter::Peek();
+}
+
+// The delete question over the first contact of the list.
+QWidget* OpenDeleteQuestion(FrmUtama*)
+{
+    AaDokter* list = AaDokter::Peek();
+    list->LV1->SelectRow(0);
+    list->CmdHapus_Click();
+    return AaDokterHapus::Peek();
+}
+
+// The contact entry, for a new contact or for the first contact of the list.
+QWidget* OpenContactEntry(AaDokterInput::Mode mode)
+{
+    if (AaDokterHapus* question = AaDokterHapus::Peek())
+        question->close();
+    const std::optional<ContactRow> contact = FindContact(DatabaseConnection(), QStringLiteral("D01"));
+    AaDokterInput::Open(mode, mode == AaDokterInput::Mode::Edit && contact ? &*contact : nullptr);
+    return AaDokterInput::Peek();
+}
+
+// The catalogue showing every goods record, one of them with a price as long
+// as the column holds.
+QWidget* CatalogueWithGoods(FrmUtama*)
+{
+    if (AaDokterInput* entry = AaDokterInput::Peek())
+        entry->close();
+    QSqlQuery insert(DatabaseConnection());
+    insert.prepare(QStringLiteral("INSERT INTO %1 (Kode, Nama, HargaJual, Rak) VALUES (?, ?, ?, ?)")
+                       .arg(QLatin1String(Tbl::MASTERBARANG)));
+    const QVariantList goods[] = {
+        {"8991234567890", "Nokia N70 Music Edition Hitam", 1250000, "A-01"},
+        {"8990000000001", "Samsung Galaxy Note Ultra 512 GB", 987654321012.0, "Rak Depan Atas"},
+        {"B3", "Kabel data", 15000, ""},
+    };
+    for (const QVariantList& row : goods) {
+        for (const QVariant& value : row)
+            insert.addBindValue(value);
+        if (!insert.exec())
+            return nullptr;
+    }
+    FrmKatalog::ShowWindow();
+    FrmKatalog::Peek()->CmdSemua_Click();
+    return FrmKatalog::Peek();
+}
+
 struct WindowToWalk {
     const char* name;
     // Opens the window as the program shows it; returns it.
@@ -95,6 +161,11 @@ const WindowToWalk Windows[] = {
     {"FrmOperator, new", [](FrmUtama*) -> QWidget* { FrmOperator::ShowForNew({}); return FrmOperator::Peek(); }},
     {"FrmOperator, existing", [](FrmUtama*) -> QWidget* { FrmOperator::ShowForEdit(QStringLiteral("Ani"), {}); return FrmOperator::Peek(); }},
     {"FrmPassword", [](FrmUtama*) -> QWidget* { FrmPassword::BringForward(); return FrmPassword::Peek(); }},
+    {"AaDokter", WithContacts},
+    {"AaDokterHapus", OpenDeleteQuestion},
+    {"AaDokterInput, new", [](FrmUtama*) { return OpenContactEntry(AaDokterInput::Mode::Add); }},
+    {"AaDokterInput, existing", [](FrmUtama*) { return OpenContactEntry(AaDokterInput::Mode::Edit); }},
+    {"FrmKatalog", CatalogueWithGoods},
     {"FrmServerMySQL", [](FrmUtama*) -> QWidget* { return FrmServerMySQL::ShowWindow(QStringLiteral("Server MySQL tidak bisa dihubungi.")); }},
     // Its load closes the main window and the sign-in: it goes last but one.
     {"FrmLokasiDatabase", [](FrmUtama*) -> QWidget* { return FrmLokasiDatabase::ShowWindow(); }},
@@ -109,6 +180,10 @@ protected:
                                                                CcPenjualanInput::Peek(), CcVASInput::Peek()})
             if (window)
                 window->close();
+        AaDokterHapus::Unload();
+        AaDokterInput::Unload();
+        AaDokter::Unload();
+        FrmKatalog::Unload();
         FrmOperator::Unload();
         FrmPengaturanDBHapus::Unload();
         FrmPengaturan2::Unload();

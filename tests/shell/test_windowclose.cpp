@@ -1,9 +1,16 @@
-// The settings and operator windows as the shop's other windows behave: the
-// window manager's close (Alt+F4, the close box, a taskbar "Close") does what
-// the window's own close button does and gives the main window back, typed
-// text in a drop-down box stays as typed, and passwords show as stars.
+// The settings, operator, contacts and catalogue windows as the shop's other
+// windows behave: the window manager's close (Alt+F4, the close box, a taskbar
+// "Close") does what the window's own close button does and gives the main
+// window back, typed text in a drop-down box stays as typed, and passwords
+// show as stars.
 #include "shellfixture.h"
 
+#include "foundation/connection.h"
+#include "masterdata/aadokter.h"
+#include "masterdata/aadokterinput.h"
+#include "masterdata/contactrows.h"
+#include "masterdata/frmkatalog.h"
+#include "platform/listview.h"
 #include "platform/pushbutton.h"
 #include "settings/frmpengaturan.h"
 #include "settings/frmpengaturan2.h"
@@ -17,6 +24,7 @@
 #include "transactions/ccvas.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,16 +41,27 @@ struct WindowToClose {
     const char* name;
     // Opens the window as the program shows it; returns it.
     std::function<QWidget*()> open;
-    // The window's own close, cancel or Keluar button.
-    std::function<PushButton*(QWidget*)> ownClose;
+    // The window's own close, cancel or Keluar button (or label).
+    std::function<QWidget*(QWidget*)> ownClose;
     std::function<bool()> loaded;
 };
 
-template <class W>
-WindowToClose Entry(const char* name, std::function<QWidget*()> open, PushButton* W::*button)
+template <class W, class Control>
+WindowToClose Entry(const char* name, std::function<QWidget*()> open, Control* W::*button)
 {
     return {name, std::move(open), [button](QWidget* window) { return static_cast<W*>(window)->*button; },
             [] { return W::IsLoaded(); }};
+}
+
+// The contacts list with one contact selected, and its delete question.
+QWidget* OpenDeleteQuestion()
+{
+    AddContact(DatabaseConnection(), {"D01", "Apotek Sehat", "Jl. Mawar 12"});
+    AaDokter::BringForward();
+    AaDokter* list = AaDokter::Peek();
+    list->LV1->SelectRow(0);
+    list->CmdHapus_Click();
+    return AaDokterHapus::Peek();
 }
 
 const WindowToClose Windows[] = {
@@ -67,6 +86,21 @@ const WindowToClose Windows[] = {
                          &FrmPengaturan::CmdKeluar),
     Entry<FrmPassword>("FrmPassword", [] { FrmPassword::BringForward(); return FrmPassword::Peek(); },
                        &FrmPassword::CmdKeluar),
+    Entry<AaDokter>("AaDokter", [] { AaDokter::BringForward(); return AaDokter::Peek(); }, &AaDokter::CmdKeluar),
+    Entry<AaDokterHapus>("AaDokterHapus", OpenDeleteQuestion, &AaDokterHapus::CmdBatal),
+    Entry<AaDokterInput>("AaDokterInput, new",
+                         [] { AaDokterInput::Open(AaDokterInput::Mode::Add, nullptr); return AaDokterInput::Peek(); },
+                         &AaDokterInput::CmdKeluar),
+    Entry<AaDokterInput>("AaDokterInput, existing",
+                         [] {
+                             const ContactRow contact{{QStringLiteral("D01"), QStringLiteral("Apotek Sehat")}};
+                             AaDokterInput::Open(AaDokterInput::Mode::Edit, &contact);
+                             return AaDokterInput::Peek();
+                         },
+                         &AaDokterInput::CmdKeluar),
+    // A window of its own, closed by its "CLOSE" label.
+    Entry<FrmKatalog>("FrmKatalog", [] { FrmKatalog::ShowWindow(); return FrmKatalog::Peek(); },
+                      &FrmKatalog::TxtFullScreen),
 };
 
 // What a close leaves behind.
@@ -81,6 +115,10 @@ class WindowChecks : public ShellTest {
 protected:
     void TearDown() override
     {
+        AaDokterHapus::Unload();
+        AaDokterInput::Unload();
+        AaDokter::Unload();
+        FrmKatalog::Unload();
         FrmOperator::Unload();
         FrmPengaturanDBHapus::Unload();
         FrmPengaturan2::Unload();
@@ -176,7 +214,7 @@ TEST_F(WindowChecks, TypedChoicesStayAsTypedAndPasswordsShowAsStars)
             EXPECT_EQ(box->displayText(), QStringLiteral("*******")) << box->objectName().toStdString();
             box->clear();
         }
-        entry.ownClose(window)->click();
+        QTest::mouseClick(entry.ownClose(window), Qt::LeftButton);
         settle();
     }
     // The price-date boxes, the cash drawer's two and the password window's
