@@ -306,9 +306,8 @@ TEST_F(PurchaseEntryWindow, AlternativeSerialFromTheCountersOfThisRun)
     // The counters run while the window is open, stop with it and keep
     // their values for its next opening.
     window->TimerAlternatif->start();
-    QTest::qWait(30);
-    const auto running = SerialCounters::OfThisRun().values();
-    EXPECT_NE(running, (std::array<int, 6>{1, 2, 3, 4, 6, 7}));
+    // However busy the machine, the timer ticks at least once in a while.
+    QTRY_VERIFY(SerialCounters::OfThisRun().values() != (std::array<int, 6>{1, 2, 3, 4, 6, 7}));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto closed = SerialCounters::OfThisRun().values();
