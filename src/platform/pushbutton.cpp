@@ -24,6 +24,12 @@ void PushButton::setColours(const QColor& up, const QColor& hover, const QColor&
     update();
 }
 
+void PushButton::setCaptionColour(const QColor& caption)
+{
+    m_caption = caption;
+    update();
+}
+
 void PushButton::setBrightColour(const QColor& bright)
 {
     m_bright = bright;
@@ -71,7 +77,7 @@ void PushButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 2, 2);
     }
-    painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(90, 90, 90));
+    painter.setPen(isEnabled() ? m_caption : QColor(90, 90, 90));
     painter.setFont(font());
     const QRect textArea = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());

@@ -18,6 +18,9 @@ public:
 
     void setColours(const QColor& up, const QColor& hover, const QColor& down, const QColor& bright);
     void setBrightColour(const QColor& bright);
+    // The caption's colour while the button is enabled (black unless set).
+    void setCaptionColour(const QColor& caption);
+    QColor captionColour() const { return m_caption; }
 
     QColor upColour() const { return m_up; }
     QColor hoverColour() const { return m_hover; }
@@ -37,5 +40,6 @@ private:
     QColor m_hover = CommonHover;
     QColor m_down = CommonDown;
     QColor m_bright = CommonBright;
+    QColor m_caption = Qt::black;
     bool m_hovered = false;
 };

@@ -163,6 +163,7 @@ FrmPengaturan::FrmPengaturan()
     Frame11 = frame(QStringLiteral("Pengaturan Database"), this, 240, 5640, 6015, 735);
     CmdLokasiDatabase = button(QStringLiteral("Pilih Lokasi Database"), Frame11, 240, 240, 2895, 375);
     CmdDatabaseHapus = button(QStringLiteral("Manage Database"), Frame11, 3480, 120, 1935, 495);
+    CmdDatabaseHapus->setCaptionColour(QColor(0, 0, 255));
     CmdDatabaseHapus->setFont(WinFont(QStringLiteral("Verdana"), 8.25));
 
     Label2 = TransparentLabel(QStringLiteral("Lokasi Database Saat Ini :"), this, 240, 6480, EntryCaptionColor);

@@ -59,7 +59,9 @@ FrmPengaturan2::FrmPengaturan2()
     CmdSaranLaba = button(QStringLiteral("Simpan"), Frame2, 4440, 1680, 735, 255);
 
     CmdWallpaper = button(QStringLiteral("Rubah wallpaper"), this, 240, 2520, 1695, 255);
+    CmdWallpaper->setCaptionColour(QColor(0, 0, 255));
     CmdClearDatabase = button(QStringLiteral("Masuk ke jendela hapus data"), this, 360, 2880, 2415, 255);
+    CmdClearDatabase->setCaptionColour(QColor(0, 0, 255));
     // The full settings window has no command of the main window of its own.
     CmdPengaturanLengkap = button(QStringLiteral("Pengaturan lengkap"), this, 2160, 2520, 1695, 255);
     CmdOK = button(QStringLiteral("OK"), this, 5160, 2760, 1335, 495);

@@ -158,6 +158,26 @@ TEST(PushButton, FaceFollowsTheMouseAndThePress)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(PushButton, CaptionIsDrawnInItsColour)
+{
+    // Counts the caption's pixels of one colour in the drawn button.
+    const auto pixelsOf = [](PushButton& button, const QColor& colour) {
+        const QImage image = button.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour;
+        return count;
+    };
+    PushButton button(QStringLiteral("Manage Database"));
+    button.resize(140, 30);
+    EXPECT_EQ(button.captionColour(), QColor(Qt::black));
+    EXPECT_GT(pixelsOf(button, Qt::black), 0);
+    button.setCaptionColour(QColor(0, 0, 255));
+    EXPECT_GT(pixelsOf(button, QColor(0, 0, 255)), 0);
+    EXPECT_EQ(pixelsOf(button, Qt::black), 0);
+}
+
 namespace {
 class RefusingWindow : public QWidget {
 public:

@@ -47,6 +47,10 @@ TEST_F(ShortWindowTest, LooksAsDesignedAndEveryLabelFits)
     EXPECT_LE(window->Label4->geometry().right(), window->TxtSaranLaba3->x());
     for (PushButton* button : window->findChildren<PushButton*>())
         EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << button->text().toStdString();
+    // The two buttons to other windows carry blue captions.
+    EXPECT_EQ(window->CmdWallpaper->captionColour(), QColor(0, 0, 255));
+    EXPECT_EQ(window->CmdClearDatabase->captionColour(), QColor(0, 0, 255));
+    EXPECT_EQ(window->CmdSaranLaba->captionColour(), QColor(Qt::black));
 }
 
 TEST_F(ShortWindowTest, FirstSaveCreatesEachRecordAndLaterOpeningsShowIt)
