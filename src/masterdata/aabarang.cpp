@@ -12,6 +12,7 @@
 #include "masterdata/aabaranghapus.h"
 #include "masterdata/aabaranginput.h"
 #include "masterdata/goodsexport.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/messagebox.h"
@@ -50,9 +51,7 @@ QLabel* filterLabel(const QString& text, QWidget* parent)
 QComboBox* filterBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    ConfigureChoiceBox(box);
     box->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
     box->setStyleSheet(QStringLiteral("QComboBox { background: rgb(142,176,218); }"));
     box->addItem(Semua);

@@ -4,6 +4,12 @@
 // text in a drop-down box stays as typed, and passwords show as stars.
 #include "shellfixture.h"
 
+#include "foundation/connection.h"
+#include "masterdata/aabarang.h"
+#include "masterdata/aabaranghapus.h"
+#include "masterdata/aabaranginput.h"
+#include "masterdata/goodsrow.h"
+#include "platform/listview.h"
 #include "platform/pushbutton.h"
 #include "settings/frmpengaturan.h"
 #include "settings/frmpengaturan2.h"
@@ -21,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 
@@ -45,6 +52,34 @@ WindowToClose Entry(const char* name, std::function<QWidget*()> open, PushButton
             [] { return W::IsLoaded(); }};
 }
 
+// The goods list with one goods row, a category, a unit and a supplier for
+// the boxes to offer; the row selected.
+AaBarang* GoodsListWithGoods()
+{
+    QSqlDatabase database = DatabaseConnection();
+    if (ColumnValues(database, Tbl::Kategori, Col::Kategori, true).value_or(QStringList()).isEmpty()) {
+        AddPickEntry(database, KategoriList, QStringLiteral("HANDPHONE"));
+        AddPickEntry(database, SatuanList, QStringLiteral("UNIT"));
+        QSqlQuery supplier(database);
+        supplier.prepare(QStringLiteral("INSERT INTO %1 (Kode, Nama) VALUES (?, ?)").arg(QLatin1String(Tbl::MASTERSUPLIER)));
+        supplier.addBindValue(QStringLiteral("SUP01"));
+        supplier.addBindValue(QStringLiteral("Sumber Makmur"));
+        supplier.exec();
+        GoodsEntry goods;
+        goods.kode = QStringLiteral("BRG0001");
+        goods.nama = QStringLiteral("Nokia N70");
+        goods.kategori = QStringLiteral("HANDPHONE");
+        goods.satuan = QStringLiteral("UNIT");
+        goods.suplierKode = QStringLiteral("SUP01");
+        goods.expired = NoExpiryDate;
+        AddGoods(database, goods);
+    }
+    AaBarang::BringForward();
+    AaBarang* list = AaBarang::Peek();
+    list->LV1->SelectRow(0);
+    return list;
+}
+
 const WindowToClose Windows[] = {
     Entry<FrmPengaturan2>("FrmPengaturan2",
                           [] { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); },
@@ -67,6 +102,16 @@ const WindowToClose Windows[] = {
                          &FrmPengaturan::CmdKeluar),
     Entry<FrmPassword>("FrmPassword", [] { FrmPassword::BringForward(); return FrmPassword::Peek(); },
                        &FrmPassword::CmdKeluar),
+    Entry<AaBarang>("AaBarang", [] { return GoodsListWithGoods(); }, &AaBarang::CmdKeluar),
+    Entry<AaBarangHapus>("AaBarangHapus",
+                         [] { GoodsListWithGoods()->CmdHapus_Click(); return AaBarangHapus::Peek(); },
+                         &AaBarangHapus::CmdBatal),
+    Entry<AaBarangInput>("AaBarangInput, new",
+                         [] { GoodsListWithGoods()->CmdTambah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
+    Entry<AaBarangInput>("AaBarangInput, existing",
+                         [] { GoodsListWithGoods()->CmdRubah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
 };
 
 // What a close leaves behind.
@@ -86,6 +131,9 @@ protected:
         FrmPengaturan2::Unload();
         FrmPengaturan::Unload();
         FrmPassword::Unload();
+        AaBarangHapus::Unload();
+        AaBarangInput::Unload();
+        AaBarang::Unload();
         settle();
         ShellTest::TearDown();
     }
@@ -180,9 +228,10 @@ TEST_F(WindowChecks, TypedChoicesStayAsTypedAndPasswordsShowAsStars)
         settle();
     }
     // The price-date boxes, the cash drawer's two and the password window's
-    // names; the editor's two password boxes (twice) and the password
-    // window's three.
-    EXPECT_EQ(choiceBoxes, 9);
+    // names, the goods list's three shown filters and the goods entry's
+    // category, unit and supplier (twice); the editor's two password boxes
+    // (twice) and the password window's three.
+    EXPECT_EQ(choiceBoxes, 18);
     EXPECT_EQ(passwordBoxes, 7);
 }
 
