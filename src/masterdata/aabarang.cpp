@@ -27,7 +27,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -124,7 +123,7 @@ void AaBarang::BringForward()
     AaBarang* window = Instance();
     const int before = window->m_activations;
     ShowChild(window);
-    window->watchActivation();
+    window->m_activation.follow();
     // Bringing it forward counts as an activation even when it already was
     // the active child window.
     if (window->m_activations == before)
@@ -225,20 +224,6 @@ void AaBarang::Form_Load()
     TampilkanSuplier();
     TampilkanSatuan();
     m_loading = false;
-}
-
-void AaBarang::watchActivation()
-{
-    if (m_watchingActivation)
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
-        return;
-    m_watchingActivation = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-            Form_Activate();
-    });
 }
 
 void AaBarang::Form_Activate()
