@@ -65,14 +65,12 @@ AaBarang* GoodsListWithGoods()
         supplier.addBindValue(QStringLiteral("SUP01"));
         supplier.addBindValue(QStringLiteral("Sumber Makmur"));
         supplier.exec();
-        GoodsEntry goods;
-        goods.kode = QStringLiteral("BRG0001");
-        goods.nama = QStringLiteral("Nokia N70");
-        goods.kategori = QStringLiteral("HANDPHONE");
-        goods.satuan = QStringLiteral("UNIT");
-        goods.suplierKode = QStringLiteral("SUP01");
-        goods.expired = NoExpiryDate;
-        AddGoods(database, goods);
+        AddGoods(database, {.kode = QStringLiteral("BRG0001"),
+                            .nama = QStringLiteral("Nokia N70"),
+                            .kategori = QStringLiteral("HANDPHONE"),
+                            .satuan = QStringLiteral("UNIT"),
+                            .suplierKode = QStringLiteral("SUP01"),
+                            .expired = NoExpiryDate});
     }
     AaBarang::BringForward();
     AaBarang* list = AaBarang::Peek();
