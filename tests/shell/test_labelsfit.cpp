@@ -58,18 +58,6 @@ QWidget* WithSecondOperator(FrmPengaturan* window)
     return window;
 }
 
-// The walk's scripted message boxes.
-ScriptedMessageBox* Messages = nullptr;
-
-// The clearing window opens after two questions, both answered Yes.
-QWidget* OpenClearing(FrmUtama* main)
-{
-    Messages->answer(MsgAnswer::Yes);
-    Messages->answer(MsgAnswer::Yes);
-    FrmPengaturanDBHapus::OpenAfterQuestions(main, QStringLiteral("?"));
-    return FrmPengaturanDBHapus::Peek();
-}
-
 // The goods list with goods as a shop keeps them: long names, prices as long
 // as the column holds, every category, unit and supplier in the filters.
 QWidget* WithGoods(FrmUtama*)
@@ -153,6 +141,18 @@ QWidget* OpenPickEditor(FrmUtama*)
     else
         entry->CmdSatuan_Click();
     return Editor::Peek();
+}
+
+// The walk's scripted message boxes.
+ScriptedMessageBox* Messages = nullptr;
+
+// The clearing window opens after two questions, both answered Yes.
+QWidget* OpenClearing(FrmUtama* main)
+{
+    Messages->answer(MsgAnswer::Yes);
+    Messages->answer(MsgAnswer::Yes);
+    FrmPengaturanDBHapus::OpenAfterQuestions(main, QStringLiteral("?"));
+    return FrmPengaturanDBHapus::Peek();
 }
 
 struct WindowToWalk {

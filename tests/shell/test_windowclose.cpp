@@ -36,22 +36,6 @@ namespace {
 // The walk's scripted message boxes.
 ScriptedMessageBox* Messages = nullptr;
 
-struct WindowToClose {
-    const char* name;
-    // Opens the window as the program shows it; returns it.
-    std::function<QWidget*()> open;
-    // The window's own close, cancel or Keluar button.
-    std::function<PushButton*(QWidget*)> ownClose;
-    std::function<bool()> loaded;
-};
-
-template <class W>
-WindowToClose Entry(const char* name, std::function<QWidget*()> open, PushButton* W::*button)
-{
-    return {name, std::move(open), [button](QWidget* window) { return static_cast<W*>(window)->*button; },
-            [] { return W::IsLoaded(); }};
-}
-
 // The goods list with one goods row, a category, a unit and a supplier for
 // the boxes to offer; the row selected.
 AaBarang* GoodsListWithGoods()
@@ -78,7 +62,33 @@ AaBarang* GoodsListWithGoods()
     return list;
 }
 
+struct WindowToClose {
+    const char* name;
+    // Opens the window as the program shows it; returns it.
+    std::function<QWidget*()> open;
+    // The window's own close, cancel or Keluar button.
+    std::function<PushButton*(QWidget*)> ownClose;
+    std::function<bool()> loaded;
+};
+
+template <class W>
+WindowToClose Entry(const char* name, std::function<QWidget*()> open, PushButton* W::*button)
+{
+    return {name, std::move(open), [button](QWidget* window) { return static_cast<W*>(window)->*button; },
+            [] { return W::IsLoaded(); }};
+}
+
 const WindowToClose Windows[] = {
+    Entry<AaBarang>("AaBarang", [] { return GoodsListWithGoods(); }, &AaBarang::CmdKeluar),
+    Entry<AaBarangHapus>("AaBarangHapus",
+                         [] { GoodsListWithGoods()->CmdHapus_Click(); return AaBarangHapus::Peek(); },
+                         &AaBarangHapus::CmdBatal),
+    Entry<AaBarangInput>("AaBarangInput, new",
+                         [] { GoodsListWithGoods()->CmdTambah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
+    Entry<AaBarangInput>("AaBarangInput, existing",
+                         [] { GoodsListWithGoods()->CmdRubah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
     Entry<FrmPengaturan2>("FrmPengaturan2",
                           [] { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); },
                           &FrmPengaturan2::CmdOK),
@@ -100,16 +110,6 @@ const WindowToClose Windows[] = {
                          &FrmPengaturan::CmdKeluar),
     Entry<FrmPassword>("FrmPassword", [] { FrmPassword::BringForward(); return FrmPassword::Peek(); },
                        &FrmPassword::CmdKeluar),
-    Entry<AaBarang>("AaBarang", [] { return GoodsListWithGoods(); }, &AaBarang::CmdKeluar),
-    Entry<AaBarangHapus>("AaBarangHapus",
-                         [] { GoodsListWithGoods()->CmdHapus_Click(); return AaBarangHapus::Peek(); },
-                         &AaBarangHapus::CmdBatal),
-    Entry<AaBarangInput>("AaBarangInput, new",
-                         [] { GoodsListWithGoods()->CmdTambah_Click(); return AaBarangInput::Peek(); },
-                         &AaBarangInput::CmdKeluar),
-    Entry<AaBarangInput>("AaBarangInput, existing",
-                         [] { GoodsListWithGoods()->CmdRubah_Click(); return AaBarangInput::Peek(); },
-                         &AaBarangInput::CmdKeluar),
 };
 
 // What a close leaves behind.
