@@ -12,6 +12,7 @@
 #include "masterdata/aabaranghapus.h"
 #include "masterdata/aabaranginput.h"
 #include "masterdata/goodsexport.h"
+#include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/messagebox.h"
@@ -25,7 +26,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -49,9 +49,7 @@ QLabel* filterLabel(const QString& text, QWidget* parent)
 QComboBox* filterBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    ConfigureChoiceBox(box);
     box->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
     box->setStyleSheet(QStringLiteral("QComboBox { background: rgb(142,176,218); }"));
     box->addItem(Semua);
@@ -123,7 +121,7 @@ void AaBarang::BringForward()
     AaBarang* window = Instance();
     const int before = window->m_activations;
     ShowChild(window);
-    window->watchActivation();
+    window->m_activation.follow();
     // Bringing it forward counts as an activation even when it already was
     // the active child window.
     if (window->m_activations == before)
@@ -224,20 +222,6 @@ void AaBarang::Form_Load()
     TampilkanSuplier();
     TampilkanSatuan();
     m_loading = false;
-}
-
-void AaBarang::watchActivation()
-{
-    if (m_watchingActivation)
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
-        return;
-    m_watchingActivation = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-            Form_Activate();
-    });
 }
 
 void AaBarang::Form_Activate()

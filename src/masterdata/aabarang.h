@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/goodsrow.h"
+#include "platform/childactivation.h"
 #include "platform/form.h"
 #include "platform/singleinstance.h"
 
@@ -79,7 +80,6 @@ private:
     void fillFilterBox(QComboBox* box, const std::optional<QStringList>& entries);
     void filterTyped();
     void filterPicked();
-    void watchActivation();
 
     WindowKeys* m_keys = nullptr;
     std::unique_ptr<AaBarangCellTexts> m_texts;
@@ -87,5 +87,5 @@ private:
     int m_activations = 0;
     bool m_loading = false;
     bool m_filledByTyping = false;
-    bool m_watchingActivation = false;
+    ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};
 };

@@ -11,12 +11,16 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
 // A fixed dialog border and a caption add this much to the client area.
 constexpr int FrameWidthTwips = 90;
 constexpr int FrameHeightTwips = 435;
+constexpr int ClientWidthTwips = 6270 - FrameWidthTwips;
+// The width of a value label.
+constexpr int ValueWidthTwips = 5055;
 
 QLabel* confirmLabel(const QString& text, double points, bool bold, QWidget* parent)
 {
@@ -34,7 +38,7 @@ AaBarangHapus::AaBarangHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    SizeTwips(this, 6270 - FrameWidthTwips, 1950 - FrameHeightTwips);
+    SizeTwips(this, ClientWidthTwips, 1950 - FrameHeightTwips);
     setFixedSize(size());
 
     const struct {
@@ -51,7 +55,7 @@ AaBarangHapus::AaBarangHapus()
         *row.title = confirmLabel(QString::fromLatin1(row.caption), 12, false, this);
         PlaceTwips(*row.title, 360, row.top, 1200, 360);
         *row.value = confirmLabel(QStringLiteral("-"), row.points, row.bold, this);
-        PlaceTwips(*row.value, 1560, row.top, 5055, 360);
+        PlaceTwips(*row.value, 1560, row.top, ValueWidthTwips, 360);
     }
 
     CmdHapus = new PushButton(QStringLiteral("HAPUS"), this);
@@ -70,9 +74,18 @@ void AaBarangHapus::Isi(const GoodsRow& row)
         QLabel* label;
         const std::optional<QString>& value;
     } shown[] = {{TxtKode, row.kode}, {TxtNama, row.nama}, {TxtKategori, row.kategori}};
-    for (const auto& item : shown)
+    int width = Twips(ClientWidthTwips);
+    for (const auto& item : shown) {
         if (item.value)
             item.label->setText(*item.value);
+        // A long name is shown whole before its goods are deleted: its
+        // label, and the window with it, grow to the right as far as it needs.
+        const int needed = item.label->sizeHint().width();
+        item.label->resize(std::max(Twips(ValueWidthTwips), needed), item.label->height());
+        width = std::max(width, item.label->x() + needed + Twips(120));
+    }
+    setFixedSize(width, height());
+    CentreOnScreen(this);
 }
 
 void AaBarangHapus::CmdHapus_Click()

@@ -24,7 +24,7 @@ public:
     PushButton* CmdHapus;
     PushButton* CmdBatal;
 
-    // Shows the goods row as stored.
+    // Shows the goods row as stored; the window widens for a long value.
     void Isi(const GoodsRow& row);
     void CmdHapus_Click();
     void CmdBatal_Click();

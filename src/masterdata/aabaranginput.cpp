@@ -53,7 +53,6 @@ QLineEdit* lineBox(QWidget* parent, int left, int top, int width, int height)
 QComboBox* choiceBox(QWidget* parent, int left, int top)
 {
     QComboBox* box = EditableCombo({}, parent);
-    box->setCompleter(nullptr);
     box->setFont(boxFont());
     PlaceTwips(box, left, top, 2055, 360);
     return box;

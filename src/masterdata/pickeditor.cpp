@@ -1,5 +1,8 @@
 #include "masterdata/pickeditor.h"
 
+#include "masterdata/aabaranginput.h"
+#include "masterdata/aabarangkategori.h"
+#include "masterdata/aabarangsatuan.h"
 #include "masterdata/aabarangtell.h"
 
 #include "foundation/connection.h"
@@ -125,6 +128,34 @@ void PickListEditor::closeEvent(QCloseEvent* event)
 {
     event->accept();
     ForgetWindow();
-    RefreshEntry();
+    // The goods entry takes input again and offers what was added or deleted.
+    if (AaBarangInput* entry = AaBarangInput::Peek()) {
+        entry->setEnabled(true);
+        (entry->*m_design.refillEntry)();
+    }
     Form::closeEvent(event);
+}
+
+namespace {
+
+const PickEditorDesign KategoriDesign{
+    QStringLiteral("Input Kategori"),  3510, 6135, KategoriList, QStringLiteral("Kategori"), 2295, 2520, 3000,
+    3255, QStringLiteral("Kategori"), 3000, QStringLiteral("Masukkan kategori"),
+    QStringLiteral("Kategori berhasil dihapus "), &AaBarangInput::IsiKategori};
+
+const PickEditorDesign SatuanDesign{
+    QStringLiteral("Input Satuan"),  3180, 6150, SatuanList, QStringLiteral("Satuan"), 1935, 2160, 2640,
+    2895, QStringLiteral("Satuan "), 2600, QStringLiteral("Masukkan satuan "),
+    QStringLiteral("Satuan  berhasil dihapus "), &AaBarangInput::IsiSatuan};
+
+} // namespace
+
+AaBarangKategori::AaBarangKategori()
+    : PickEditorWindow(KategoriDesign), TxtKategori1(EntryBox)
+{
+}
+
+AaBarangSatuan::AaBarangSatuan()
+    : PickEditorWindow(SatuanDesign), TxtSatuan1(EntryBox)
+{
 }

@@ -2,7 +2,9 @@
 
 #include "masterdata/goodsrow.h"
 #include "platform/form.h"
+#include "platform/singleinstance.h"
 
+class AaBarangInput;
 class ListView;
 class PushButton;
 class QLineEdit;
@@ -22,6 +24,8 @@ struct PickEditorDesign {
     int columnWidthTwips;
     QString emptyMessage;   // asked for when the box holds nothing
     QString deletedMessage; // after a delete
+    // The goods entry's refill of the choice box the list feeds.
+    void (AaBarangInput::*refillEntry)();
 };
 
 // The small window that keeps one pick list of the goods entry: the entries
@@ -43,11 +47,10 @@ public:
     void CmdTambah1_Click();
     void CmdHapus1_Click();
 
+    void Form_Load();
+
 protected:
     explicit PickListEditor(const PickEditorDesign& design);
-    void Form_Load();
-    // Gives the goods entry its input back and refills its choice box.
-    virtual void RefreshEntry() = 0;
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,4 +59,12 @@ protected:
 
 private:
     const PickEditorDesign& m_design;
+};
+
+// The editor of one pick list, loaded at most once.
+template <class W>
+class PickEditorWindow : public PickListEditor, public SingleWindow<W> {
+protected:
+    using PickListEditor::PickListEditor;
+    void ForgetWindow() override { SingleWindow<W>::Forget(); }
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/connection.h"
 #include "platform/pushbutton.h"
+#include "support/windowchecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 #include <QUuid>
+#include <functional>
 #include <set>
 
 namespace {
@@ -381,4 +383,49 @@ TEST_F(GoodsEntryTest, TheUnitEditorTellsAFailedAddOrDeleteAndDoesNothingWithout
     settle();
     EXPECT_FALSE(AaBarangSatuan::IsLoaded());
     EXPECT_TRUE(mainEnabled);
+}
+
+// The editors have no close button: the window manager's close is their
+// close, and gives the entry its input back with the box refilled and its
+// typed text kept.
+TEST_F(GoodsEntryTest, AnEditorClosedByTheWindowManagerGivesTheEntryBackItsInputAndItsRefilledBox)
+{
+    openSqlite();
+    AaBarangInput* entry = openNew();
+    const struct {
+        const char* name;
+        PushButton* opener;
+        QComboBox* box;
+        const char* table;
+        const char* column;
+        std::function<QWidget*()> editor;
+        std::function<bool()> loaded;
+    } editors[] = {
+        {"AaBarangKategori", entry->CmdKategori, entry->TxtKategori, Tbl::Kategori, Col::Kategori,
+         [] { return AaBarangKategori::Peek(); }, [] { return AaBarangKategori::IsLoaded(); }},
+        {"AaBarangSatuan", entry->CmdSatuan, entry->TxtSatuan, Tbl::Satuan, Col::satuan,
+         [] { return AaBarangSatuan::Peek(); }, [] { return AaBarangSatuan::IsLoaded(); }},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.name);
+        type(e.box, QStringLiteral("Ketik"));
+        e.opener->click();
+        settle();
+        QWidget* editor = e.editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(entry->isEnabled());
+        insertRow(e.table, {{Tx(e.column), QStringLiteral("Baru")}});
+        EXPECT_TRUE(CloseLikeTheWindowManager(editor));
+        settle();
+        EXPECT_FALSE(e.loaded());
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_GE(e.box->findText(QStringLiteral("Baru")), 0);
+        EXPECT_EQ(e.box->currentText(), QStringLiteral("Ketik"));
+        EXPECT_FALSE(mainEnabled);
+    }
+    EXPECT_TRUE(CloseLikeTheWindowManager(entry));
+    settle();
+    EXPECT_FALSE(AaBarangInput::IsLoaded());
+    EXPECT_TRUE(mainEnabled);
+    EXPECT_EQ(boxes.count(), 0);
 }

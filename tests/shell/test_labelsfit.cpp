@@ -7,10 +7,16 @@
 #include "foundation/frmservermysql.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
+#include "masterdata/aabarang.h"
+#include "masterdata/aabaranghapus.h"
+#include "masterdata/aabaranginput.h"
+#include "masterdata/aabarangkategori.h"
+#include "masterdata/aabarangsatuan.h"
 #include "masterdata/aadokter.h"
 #include "masterdata/aadokterinput.h"
 #include "masterdata/contactrows.h"
 #include "masterdata/frmkatalog.h"
+#include "masterdata/goodsrow.h"
 #include "platform/listview.h"
 #include "reports/ccpembelian.h"
 #include "reports/ccpenjualan.h"
@@ -39,6 +45,7 @@
 
 #include <QSqlQuery>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -53,6 +60,91 @@ QWidget* WithSecondOperator(FrmPengaturan* window)
         return nullptr;
     window->Operators->IsiLV1();
     return window;
+}
+
+// The goods list with goods as a shop keeps them: long names, prices as long
+// as the column holds, every category, unit and supplier in the filters.
+QWidget* WithGoods(FrmUtama*)
+{
+    QSqlDatabase database = DatabaseConnection();
+    for (const char* kategori : {"HANDPHONE", "AKSESORIS DAN SUKU CADANG"})
+        if (!AddPickEntry(database, KategoriList, QString::fromLatin1(kategori)).stored())
+            return nullptr;
+    for (const char* satuan : {"UNIT", "PCS"})
+        if (!AddPickEntry(database, SatuanList, QString::fromLatin1(satuan)).stored())
+            return nullptr;
+    QSqlQuery supplier(database);
+    supplier.prepare(QStringLiteral("INSERT INTO %1 (Kode, Nama) VALUES (?, ?)").arg(QLatin1String(Tbl::MASTERSUPLIER)));
+    supplier.addBindValue(QStringLiteral("SUP-JAKARTA-01"));
+    supplier.addBindValue(QStringLiteral("PT Sumber Makmur Telekomunikasi"));
+    if (!supplier.exec())
+        return nullptr;
+    GoodsEntry goods;
+    goods.kode = QStringLiteral("8990000000001");
+    goods.nama = QStringLiteral("Samsung Galaxy Note Ultra 512 GB Hitam Garansi Resmi");
+    goods.kategori = QStringLiteral("AKSESORIS DAN SUKU CADANG");
+    goods.satuan = QStringLiteral("UNIT");
+    goods.hargaBeli = 98765432101;
+    goods.hargaJual = 987654321012;
+    goods.jumlah = 123456;
+    goods.suplierKode = QStringLiteral("SUP-JAKARTA-01");
+    goods.suplierNama = QStringLiteral("PT Sumber Makmur Telekomunikasi");
+    goods.stokMin = 1000;
+    goods.expired = QDate(2030, 12, 31);
+    goods.lokasi = QStringLiteral("Rak Depan Atas");
+    goods.diskonPersen = 12.5;
+    goods.barangJasa = QStringLiteral("BARANG");
+    if (!AddGoods(database, goods).stored())
+        return nullptr;
+    goods.kode = QStringLiteral("BRG0002");
+    goods.nama = QStringLiteral("Kabel data");
+    goods.kategori = QStringLiteral("HANDPHONE");
+    goods.hargaBeli = 10000;
+    goods.hargaJual = 15000;
+    goods.expired = NoExpiryDate;
+    if (!AddGoods(database, goods).stored())
+        return nullptr;
+    AaBarang::BringForward();
+    return AaBarang::Peek();
+}
+
+// The delete question over the goods with the long name.
+QWidget* OpenGoodsDeleteQuestion(FrmUtama*)
+{
+    AaBarang* list = AaBarang::Peek();
+    list->LV1->SelectRow(0);
+    list->CmdHapus_Click();
+    return AaBarangHapus::Peek();
+}
+
+// The goods entry for new goods, or for the goods with the long name.
+QWidget* OpenGoodsEntry(bool forNew)
+{
+    if (AaBarangHapus* question = AaBarangHapus::Peek())
+        question->CmdBatal_Click();
+    if (AaBarangInput* entry = AaBarangInput::Peek())
+        entry->CmdKeluar_Click();
+    AaBarang* list = AaBarang::Peek();
+    list->LV1->SelectRow(0);
+    if (forNew)
+        list->CmdTambah_Click();
+    else
+        list->CmdRubah_Click();
+    return AaBarangInput::Peek();
+}
+
+// The category or unit editor over the goods entry.
+template <class Editor>
+QWidget* OpenPickEditor(FrmUtama*)
+{
+    AaBarangKategori::Unload();
+    AaBarangSatuan::Unload();
+    AaBarangInput* entry = AaBarangInput::Peek();
+    if constexpr (std::is_same_v<Editor, AaBarangKategori>)
+        entry->CmdKategori_Click();
+    else
+        entry->CmdSatuan_Click();
+    return Editor::Peek();
 }
 
 // The walk's scripted message boxes.
@@ -114,7 +206,7 @@ QWidget* CatalogueWithGoods(FrmUtama*)
                        .arg(QLatin1String(Tbl::MASTERBARANG)));
     const QVariantList goods[] = {
         {"8991234567890", "Nokia N70 Music Edition Hitam", 1250000, "A-01"},
-        {"8990000000001", "Samsung Galaxy Note Ultra 512 GB", 987654321012.0, "Rak Depan Atas"},
+        {"8990000000099", "Samsung Galaxy Note Ultra 512 GB", 987654321012.0, "Rak Depan Atas"},
         {"B3", "Kabel data", 15000, ""},
     };
     for (const QVariantList& row : goods) {
@@ -154,6 +246,12 @@ const WindowToWalk Windows[] = {
          return CcPenjualanInputCari::Peek();
      }},
     {"CcVASInput", [](FrmUtama*) -> QWidget* { CcVASInput::ShowWindow(); return CcVASInput::Peek(); }},
+    {"AaBarang", WithGoods},
+    {"AaBarangHapus", OpenGoodsDeleteQuestion},
+    {"AaBarangInput, new", [](FrmUtama*) { return OpenGoodsEntry(true); }},
+    {"AaBarangInput, existing", [](FrmUtama*) { return OpenGoodsEntry(false); }},
+    {"AaBarangKategori", OpenPickEditor<AaBarangKategori>},
+    {"AaBarangSatuan", OpenPickEditor<AaBarangSatuan>},
     {"FrmPengaturan2", [](FrmUtama*) -> QWidget* { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); }},
     {"FrmPengaturanDBHapus", OpenClearing},
     {"FrmPengaturan, one operator", [](FrmUtama*) -> QWidget* { FrmPengaturan::BringForward(); return FrmPengaturan::Peek(); }},
@@ -192,6 +290,11 @@ protected:
         FrmServerMySQL::Unload();
         FrmLokasiDatabase::Unload();
         frmLogin::Unload();
+        AaBarangKategori::Unload();
+        AaBarangSatuan::Unload();
+        AaBarangInput::Unload();
+        AaBarangHapus::Unload();
+        AaBarang::Unload();
         settle();
         ShellTest::TearDown();
     }

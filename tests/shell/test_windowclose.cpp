@@ -6,10 +6,14 @@
 #include "shellfixture.h"
 
 #include "foundation/connection.h"
+#include "masterdata/aabarang.h"
+#include "masterdata/aabaranghapus.h"
+#include "masterdata/aabaranginput.h"
 #include "masterdata/aadokter.h"
 #include "masterdata/aadokterinput.h"
 #include "masterdata/contactrows.h"
 #include "masterdata/frmkatalog.h"
+#include "masterdata/goodsrow.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
 #include "settings/frmpengaturan.h"
@@ -29,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 
@@ -36,6 +41,32 @@ namespace {
 
 // The walk's scripted message boxes.
 ScriptedMessageBox* Messages = nullptr;
+
+// The goods list with one goods row, a category, a unit and a supplier for
+// the boxes to offer; the row selected.
+AaBarang* GoodsListWithGoods()
+{
+    QSqlDatabase database = DatabaseConnection();
+    if (ColumnValues(database, Tbl::Kategori, Col::Kategori, true).value_or(QStringList()).isEmpty()) {
+        AddPickEntry(database, KategoriList, QStringLiteral("HANDPHONE"));
+        AddPickEntry(database, SatuanList, QStringLiteral("UNIT"));
+        QSqlQuery supplier(database);
+        supplier.prepare(QStringLiteral("INSERT INTO %1 (Kode, Nama) VALUES (?, ?)").arg(QLatin1String(Tbl::MASTERSUPLIER)));
+        supplier.addBindValue(QStringLiteral("SUP01"));
+        supplier.addBindValue(QStringLiteral("Sumber Makmur"));
+        supplier.exec();
+        AddGoods(database, {.kode = QStringLiteral("BRG0001"),
+                            .nama = QStringLiteral("Nokia N70"),
+                            .kategori = QStringLiteral("HANDPHONE"),
+                            .satuan = QStringLiteral("UNIT"),
+                            .suplierKode = QStringLiteral("SUP01"),
+                            .expired = NoExpiryDate});
+    }
+    AaBarang::BringForward();
+    AaBarang* list = AaBarang::Peek();
+    list->LV1->SelectRow(0);
+    return list;
+}
 
 struct WindowToClose {
     const char* name;
@@ -65,6 +96,16 @@ QWidget* OpenDeleteQuestion()
 }
 
 const WindowToClose Windows[] = {
+    Entry<AaBarang>("AaBarang", [] { return GoodsListWithGoods(); }, &AaBarang::CmdKeluar),
+    Entry<AaBarangHapus>("AaBarangHapus",
+                         [] { GoodsListWithGoods()->CmdHapus_Click(); return AaBarangHapus::Peek(); },
+                         &AaBarangHapus::CmdBatal),
+    Entry<AaBarangInput>("AaBarangInput, new",
+                         [] { GoodsListWithGoods()->CmdTambah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
+    Entry<AaBarangInput>("AaBarangInput, existing",
+                         [] { GoodsListWithGoods()->CmdRubah_Click(); return AaBarangInput::Peek(); },
+                         &AaBarangInput::CmdKeluar),
     Entry<FrmPengaturan2>("FrmPengaturan2",
                           [] { ShowOwnedOverDisabledMain(FrmPengaturan2::Instance()); return FrmPengaturan2::Peek(); },
                           &FrmPengaturan2::CmdOK),
@@ -124,6 +165,9 @@ protected:
         FrmPengaturan2::Unload();
         FrmPengaturan::Unload();
         FrmPassword::Unload();
+        AaBarangHapus::Unload();
+        AaBarangInput::Unload();
+        AaBarang::Unload();
         settle();
         ShellTest::TearDown();
     }
@@ -218,9 +262,10 @@ TEST_F(WindowChecks, TypedChoicesStayAsTypedAndPasswordsShowAsStars)
         settle();
     }
     // The price-date boxes, the cash drawer's two and the password window's
-    // names; the editor's two password boxes (twice) and the password
-    // window's three.
-    EXPECT_EQ(choiceBoxes, 9);
+    // names, the goods list's three shown filters and the goods entry's
+    // category, unit and supplier (twice); the editor's two password boxes
+    // (twice) and the password window's three.
+    EXPECT_EQ(choiceBoxes, 18);
     EXPECT_EQ(passwordBoxes, 7);
 }
 

@@ -88,28 +88,69 @@ QRect TextArea(const QLabel* label)
     return ink.translated(line.left(), line.top() + metrics.ascent()).translated(label->pos());
 }
 
-// Another visible widget beside the label that covers part of its text: a
-// label's text, a rule, a box. A panel the label lies wholly within is its
+// The pixels in its parent that the letters of the label's words cover. For
+// one line of plain text each word has its own: a caption that leaves blanks
+// between its words for a box to sit in ("Laba               %") has its
+// letters beside the box, not under it. Otherwise the box its lines fill.
+QList<QRect> WordAreas(const QLabel* label)
+{
+    if (!OneLineOfPlainText(label))
+        return {TextArea(label)};
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    const QRect whole = TextArea(label);
+    // Where the line starts: the whole text's ink less the first letter's
+    // bearing.
+    const int lineLeft = whole.left() - metrics.tightBoundingRect(text).left();
+    QList<QRect> words;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && text.at(start).isSpace())
+            ++start;
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        if (end > start) {
+            const QRect ink = metrics.tightBoundingRect(text.mid(start, end - start));
+            const int offset = metrics.horizontalAdvance(text.left(start));
+            words << QRect(lineLeft + offset + ink.left(), whole.top(), ink.width(), whole.height());
+        }
+        start = end;
+    }
+    return words;
+}
+
+bool Intersects(const QList<QRect>& ours, const QList<QRect>& theirs)
+{
+    for (const QRect& a : ours)
+        for (const QRect& b : theirs)
+            if (a.intersects(b))
+                return true;
+    return false;
+}
+
+// Another visible widget beside the label that covers part of its letters: a
+// label's letters, a rule, a box. A panel the label lies wholly within is its
 // background, not a neighbour.
 const QWidget* CoveringNeighbour(const QLabel* label)
 {
     const QWidget* parent = label->parentWidget();
     if (!parent)
         return nullptr;
-    const QRect text = TextArea(label);
+    const QList<QRect> text = WordAreas(label);
     for (QObject* child : parent->children()) {
         auto* other = qobject_cast<QWidget*>(child);
         if (!other || other == label || other->isWindow() || !other->isVisibleTo(parent))
             continue;
         if (other->geometry().contains(label->geometry()))
             continue;
-        QRect theirs = other->geometry();
+        QList<QRect> theirs = {other->geometry()};
         if (auto* otherLabel = qobject_cast<const QLabel*>(other)) {
             if (!ShowsText(otherLabel) || otherLabel->text().trimmed().isEmpty())
                 continue;
-            theirs = TextArea(otherLabel);
+            theirs = WordAreas(otherLabel);
         }
-        if (text.intersects(theirs))
+        if (Intersects(text, theirs))
             return other;
     }
     return nullptr;

@@ -19,7 +19,8 @@ bool CloseLikeTheWindowManager(QWidget* window);
 // font: wider than the label on a line of its own, or, word-wrapped, taller
 // than the label at the label's width; or whose letters are covered by
 // another widget beside them (another label's letters, a rule, a box); or
-// that run past the edge of the widget they lie on. A label that shows a
+// that run past the edge of the widget they lie on. A box lying in the blanks
+// between two words of a one-line caption covers no letter. A label that shows a
 // picture, or no text, always fits. Call it on a window as the program shows
 // it, after its load and fill, at the screen size it is used on.
 QList<QLabel*> LabelsThatDoNotFit(QWidget* window);
