@@ -119,13 +119,7 @@ QVariant valueAt(const QSqlQuery& query, int field)
 void AaBarang::BringForward()
 {
     AaBarang* window = Instance();
-    const int before = window->m_activations;
-    ShowChild(window);
-    window->m_activation.follow();
-    // Bringing it forward counts as an activation even when it already was
-    // the active child window.
-    if (window->m_activations == before)
-        window->Form_Activate();
+    window->m_activation.bringForward([window] { ShowChild(window); });
 }
 
 AaBarang::AaBarang()
@@ -226,7 +220,6 @@ void AaBarang::Form_Load()
 
 void AaBarang::Form_Activate()
 {
-    ++m_activations;
     IsiLV1();
     TxtCari->setText(Placeholder);
     AturKetersediaanTombol();

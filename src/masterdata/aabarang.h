@@ -84,7 +84,6 @@ private:
     WindowKeys* m_keys = nullptr;
     std::unique_ptr<AaBarangCellTexts> m_texts;
     int m_lastCount = 0;
-    int m_activations = 0;
     bool m_loading = false;
     bool m_filledByTyping = false;
     ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};

@@ -49,7 +49,19 @@ void ChildWindowActivation::activated()
             return;
         m_lastActive = m_frame;
     }
+    ++m_runs;
     m_activated();
+}
+
+void ChildWindowActivation::bringForward(const std::function<void()>& show)
+{
+    const int before = m_runs;
+    show();
+    follow();
+    if (m_runs == before) {
+        ++m_runs;
+        m_activated();
+    }
 }
 
 void ChildWindowActivation::broughtForward()
@@ -57,6 +69,7 @@ void ChildWindowActivation::broughtForward()
     if (m_rule == Rule::FromAnotherChild && m_frame && m_lastActive == m_frame)
         return;
     m_lastActive = m_frame;
+    ++m_runs;
     m_activated();
 }
 

@@ -40,6 +40,10 @@ public:
     // runs, under FromAnotherChild only when the watch did not count this
     // child as the active one already (a window of its own always runs it).
     void broughtForward();
+    // Shows the window through `show` and follows its frame; the activation
+    // step runs once either way: bringing a window forward counts as an
+    // activation even when it already was the active child window.
+    void bringForward(const std::function<void()>& show);
 
 private:
     void activated();
@@ -54,4 +58,6 @@ private:
     QPointer<QMdiArea> m_area;
     QMetaObject::Connection m_areaConnection;
     QPointer<QMdiSubWindow> m_lastActive;
+    // How often the activation step ran.
+    int m_runs = 0;
 };

@@ -52,13 +52,7 @@ void tellFailure(QWidget* parent)
 void FrmPassword::BringForward()
 {
     FrmPassword* window = Instance();
-    const int before = window->m_activations;
-    ShowChild(window);
-    window->m_activation.follow();
-    // Bringing it forward counts as an activation even when it already was
-    // the active child window.
-    if (window->m_activations == before)
-        window->Form_Activate();
+    window->m_activation.bringForward([window] { ShowChild(window); });
 }
 
 FrmPassword::FrmPassword()
@@ -130,7 +124,6 @@ void FrmPassword::Form_Load()
 
 void FrmPassword::Form_Activate()
 {
-    ++m_activations;
     TxtPasswordLama->setFocus();
     TampilkanUserName();
 }

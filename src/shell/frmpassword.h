@@ -49,6 +49,5 @@ private:
     FrmPassword();
     void Form_Load();
     void TernyataPasswordLamaBenar(const QString& storedName);
-    int m_activations = 0;
     ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};
 };

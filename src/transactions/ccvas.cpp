@@ -50,13 +50,7 @@ QComboBox* filterCombo(const QStringList& items, const QString& initial, QWidget
 void CcVAS::BringForward()
 {
     CcVAS* window = Instance();
-    const int before = window->m_activations;
-    ShowChild(window);
-    window->m_activation.follow();
-    // Bringing it forward counts as an activation even when it already was
-    // the active child window.
-    if (window->m_activations == before)
-        window->Form_Activate();
+    window->m_activation.bringForward([window] { ShowChild(window); });
 }
 
 CcVAS::CcVAS()
@@ -127,7 +121,6 @@ void CcVAS::Form_Load()
 
 void CcVAS::Form_Activate()
 {
-    ++m_activations;
     IsiLV1();
     TxtCari->setText(Placeholder);
 }

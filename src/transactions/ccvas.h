@@ -53,7 +53,6 @@ private:
     void fill(class ListQuery& query);
     void filterChanged();
 
-    int m_activations = 0;
     int m_lastCount = 0;
     bool m_filledByTyping = false;
     ChildWindowActivation m_activation{this, [this] { Form_Activate(); }};

@@ -95,3 +95,24 @@ TEST(ChildWindowActivation, FromAnotherChildSkipsTheMainWindowComingBack)
     window->activation.broughtForward();
     EXPECT_EQ(window->activations, 2);
 }
+
+TEST(ChildWindowActivation, BringingForwardRunsTheStepOnceWhetherOrNotTheShowActivated)
+{
+    QMdiArea area;
+    area.resize(400, 300);
+    area.show();
+    auto* window = new CountingWindow;
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    frame->show();
+    other->show();
+    window->activation.follow();
+
+    // The show makes it the active child: that activation is the one step.
+    area.setActiveSubWindow(other);
+    window->activation.bringForward([&] { area.setActiveSubWindow(frame); });
+    EXPECT_EQ(window->activations, 1);
+    // Already the active child: the show changes nothing, the step runs all the same.
+    window->activation.bringForward([&] { area.setActiveSubWindow(frame); });
+    EXPECT_EQ(window->activations, 2);
+}
