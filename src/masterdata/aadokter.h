@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
-class QSqlQuery;
+struct ListStatement;
 
 // The contacts list "DOKTER": every contact in code order, a search over the
 // contact's texts, and the commands that add, edit and delete a contact,
@@ -62,7 +62,7 @@ protected:
 private:
     AaDokter();
     void Form_Load();
-    void fill(QSqlQuery& query);
+    void fill(const ListStatement& statement);
     void watchSubWindow();
     void subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
