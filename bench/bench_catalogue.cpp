@@ -131,24 +131,26 @@ void FrmKatalog_All(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-void Catalogue_BareQuery(benchmark::State& state)
+// The statement on the generated master data, through the bare Qt query
+// (with the same bound values) or stepped by SQLite itself.
+void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool steps)
 {
     BenchApplication();
     UseMasterData(int(state.range(0)));
-    const ListStatement statement =
-        CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
-    TimeBareStatement(state, statement.sql, statement.values);
+    const ListStatement statement = statementOf();
+    if (steps)
+        TimeSqliteSteps(state, statement.sql, statement.values);
+    else
+        TimeBareStatement(state, statement.sql, statement.values);
 }
 
-// The same statement stepped by SQLite itself.
-void Catalogue_SqliteSteps(benchmark::State& state)
+ListStatement CatalogueOfAll()
 {
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement =
-        CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
-    TimeSqliteSteps(state, statement.sql, statement.values);
+    return CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
 }
+
+void Catalogue_BareQuery(benchmark::State& state) { BareStatement(state, CatalogueOfAll, false); }
+void Catalogue_SqliteSteps(benchmark::State& state) { BareStatement(state, CatalogueOfAll, true); }
 
 void AaDokter_IsiLV1(benchmark::State& state)
 {
@@ -159,21 +161,8 @@ void AaDokter_IsiLV1(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-void Contacts_BareQuery(benchmark::State& state)
-{
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement = ContactListStatement();
-    TimeBareStatement(state, statement.sql, statement.values);
-}
-
-void Contacts_SqliteSteps(benchmark::State& state)
-{
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement = ContactListStatement();
-    TimeSqliteSteps(state, statement.sql, statement.values);
-}
+void Contacts_BareQuery(benchmark::State& state) { BareStatement(state, ContactListStatement, false); }
+void Contacts_SqliteSteps(benchmark::State& state) { BareStatement(state, ContactListStatement, true); }
 
 // The print of what "All" shows for 10,000 goods, on the recording canvas.
 void CetakKatalog_Recording(benchmark::State& state)

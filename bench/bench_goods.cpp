@@ -148,38 +148,23 @@ void AaBarang_LakukanPencarian(benchmark::State& state)
     CloseList();
 }
 
-void GoodsList_BareQuery(benchmark::State& state)
+// The statement on the generated goods, through the bare Qt query (with the
+// same bound values) or stepped by SQLite itself.
+void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool steps)
 {
     BenchApplication();
     UseGoods(int(state.range(0)));
-    const ListStatement statement = ListOfAll();
-    TimeBareStatement(state, statement.sql, statement.values);
+    const ListStatement statement = statementOf();
+    if (steps)
+        TimeSqliteSteps(state, statement.sql, statement.values);
+    else
+        TimeBareStatement(state, statement.sql, statement.values);
 }
 
-void GoodsSearch_BareQuery(benchmark::State& state)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = SearchOfAll();
-    TimeBareStatement(state, statement.sql, statement.values);
-}
-
-// The same statements stepped by SQLite itself.
-void GoodsList_SqliteSteps(benchmark::State& state)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = ListOfAll();
-    TimeSqliteSteps(state, statement.sql, statement.values);
-}
-
-void GoodsSearch_SqliteSteps(benchmark::State& state)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = SearchOfAll();
-    TimeSqliteSteps(state, statement.sql, statement.values);
-}
+void GoodsList_BareQuery(benchmark::State& state) { BareStatement(state, ListOfAll, false); }
+void GoodsSearch_BareQuery(benchmark::State& state) { BareStatement(state, SearchOfAll, false); }
+void GoodsList_SqliteSteps(benchmark::State& state) { BareStatement(state, ListOfAll, true); }
+void GoodsSearch_SqliteSteps(benchmark::State& state) { BareStatement(state, SearchOfAll, true); }
 
 QString WorkbookPath()
 {
@@ -292,8 +277,9 @@ int main(int argc, char** argv)
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintFillRatios(reporter, {{"AaBarang_IsiLV1", "GoodsList_BareQuery"},
                                    {"AaBarang_LakukanPencarian", "GoodsSearch_BareQuery"}});
-        PrintEngineRatios(reporter, {{"AaBarang_IsiLV1", "GoodsList_SqliteSteps", "GoodsList_BareQuery"},
-                                     {"AaBarang_LakukanPencarian", "GoodsSearch_SqliteSteps", "GoodsSearch_BareQuery"}});
+        PrintEngineRatios(reporter,
+                          {{"AaBarang_IsiLV1", "GoodsList_SqliteSteps", "GoodsList_BareQuery"},
+                           {"AaBarang_LakukanPencarian", "GoodsSearch_SqliteSteps", "GoodsSearch_BareQuery"}});
         PrintExportRatios(reporter);
     });
 }
