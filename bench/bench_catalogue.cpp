@@ -138,10 +138,7 @@ void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool
     BenchApplication();
     UseMasterData(int(state.range(0)));
     const ListStatement statement = statementOf();
-    if (steps)
-        TimeSqliteSteps(state, statement.sql, statement.values);
-    else
-        TimeBareStatement(state, statement.sql, statement.values);
+    TimeStatementBare(state, statement.sql, statement.values, steps);
 }
 
 ListStatement CatalogueOfAll()

@@ -155,10 +155,7 @@ void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool
     BenchApplication();
     UseGoods(int(state.range(0)));
     const ListStatement statement = statementOf();
-    if (steps)
-        TimeSqliteSteps(state, statement.sql, statement.values);
-    else
-        TimeBareStatement(state, statement.sql, statement.values);
+    TimeStatementBare(state, statement.sql, statement.values, steps);
 }
 
 void GoodsList_BareQuery(benchmark::State& state) { BareStatement(state, ListOfAll, false); }

@@ -359,3 +359,11 @@ void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(
     for (const auto& [name, function] : benchmarks)
         apply(benchmark::RegisterBenchmark(name, function));
 }
+
+void TimeStatementBare(benchmark::State& state, const QString& sql, const QVariantList& values, bool steps)
+{
+    if (steps)
+        TimeSqliteSteps(state, sql, values);
+    else
+        TimeBareStatement(state, sql, values);
+}

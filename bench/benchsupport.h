@@ -143,3 +143,7 @@ void DropGeneratedServerDatabases();
 // by `apply` (OverListSizes, say).
 void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
                               void (*apply)(benchmark::internal::Benchmark*));
+
+// The statement with its bound values, through the bare Qt query or, with
+// steps, stepped by SQLite itself.
+void TimeStatementBare(benchmark::State& state, const QString& sql, const QVariantList& values, bool steps);
