@@ -131,23 +131,13 @@ void FrmKatalog_All(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-// The statement on the generated master data, through the bare Qt query
-// (with the same bound values) or stepped by SQLite itself.
-void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool steps)
-{
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement = statementOf();
-    TimeStatementBare(state, statement.sql, statement.values, steps);
-}
-
 ListStatement CatalogueOfAll()
 {
     return CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
 }
 
-void Catalogue_BareQuery(benchmark::State& state) { BareStatement(state, CatalogueOfAll, false); }
-void Catalogue_SqliteSteps(benchmark::State& state) { BareStatement(state, CatalogueOfAll, true); }
+void Catalogue_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, false); }
+void Catalogue_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, true); }
 
 void AaDokter_IsiLV1(benchmark::State& state)
 {
@@ -158,8 +148,15 @@ void AaDokter_IsiLV1(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-void Contacts_BareQuery(benchmark::State& state) { BareStatement(state, ContactListStatement, false); }
-void Contacts_SqliteSteps(benchmark::State& state) { BareStatement(state, ContactListStatement, true); }
+void Contacts_BareQuery(benchmark::State& state)
+{
+    TimeStatementBare(state, UseMasterData, ContactListStatement, false);
+}
+
+void Contacts_SqliteSteps(benchmark::State& state)
+{
+    TimeStatementBare(state, UseMasterData, ContactListStatement, true);
+}
 
 // The print of what "All" shows for 10,000 goods, on the recording canvas.
 void CetakKatalog_Recording(benchmark::State& state)

@@ -148,20 +148,10 @@ void AaBarang_LakukanPencarian(benchmark::State& state)
     CloseList();
 }
 
-// The statement on the generated goods, through the bare Qt query (with the
-// same bound values) or stepped by SQLite itself.
-void BareStatement(benchmark::State& state, ListStatement (*statementOf)(), bool steps)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = statementOf();
-    TimeStatementBare(state, statement.sql, statement.values, steps);
-}
-
-void GoodsList_BareQuery(benchmark::State& state) { BareStatement(state, ListOfAll, false); }
-void GoodsSearch_BareQuery(benchmark::State& state) { BareStatement(state, SearchOfAll, false); }
-void GoodsList_SqliteSteps(benchmark::State& state) { BareStatement(state, ListOfAll, true); }
-void GoodsSearch_SqliteSteps(benchmark::State& state) { BareStatement(state, SearchOfAll, true); }
+void GoodsList_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, false); }
+void GoodsSearch_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, false); }
+void GoodsList_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, true); }
+void GoodsSearch_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, true); }
 
 QString WorkbookPath()
 {

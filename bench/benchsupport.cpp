@@ -2,6 +2,7 @@
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/schema.h"
 #include "foundation/sqldialect.h"
@@ -360,10 +361,13 @@ void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(
         apply(benchmark::RegisterBenchmark(name, function));
 }
 
-void TimeStatementBare(benchmark::State& state, const QString& sql, const QVariantList& values, bool steps)
+void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement (*statementOf)(), bool steps)
 {
+    BenchApplication();
+    use(int(state.range(0)));
+    const ListStatement statement = statementOf();
     if (steps)
-        TimeSqliteSteps(state, sql, values);
+        TimeSqliteSteps(state, statement.sql, statement.values);
     else
-        TimeBareStatement(state, sql, values);
+        TimeBareStatement(state, statement.sql, statement.values);
 }

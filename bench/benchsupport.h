@@ -144,6 +144,8 @@ void DropGeneratedServerDatabases();
 void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
                               void (*apply)(benchmark::internal::Benchmark*));
 
-// The statement with its bound values, through the bare Qt query or, with
+// A list's statement on the generated database of the run's size (made by
+// `use`), through the bare Qt query with the same bound values or, with
 // steps, stepped by SQLite itself.
-void TimeStatementBare(benchmark::State& state, const QString& sql, const QVariantList& values, bool steps);
+struct ListStatement;
+void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement (*statementOf)(), bool steps);
