@@ -3,7 +3,8 @@
 // goods and contacts (the catalogue shows five rows a goods record, so
 // 500,000 list rows at the large size), and the printed catalogue of 10,000
 // goods on the recording canvas. After the run the ratio of each fill to its
-// bare statement is printed, and how each grows from 10,000 to 100,000.
+// bare statement is printed, and how each grows from 10,000 to 100,000; then
+// each fill against SQLite stepping the same statement bare.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -130,14 +131,13 @@ void FrmKatalog_All(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-void Catalogue_BareQuery(benchmark::State& state)
+ListStatement CatalogueOfAll()
 {
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement =
-        CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
-    TimeBareStatement(state, statement.sql, statement.values);
+    return CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
 }
+
+void Catalogue_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, false); }
+void Catalogue_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, true); }
 
 void AaDokter_IsiLV1(benchmark::State& state)
 {
@@ -150,10 +150,12 @@ void AaDokter_IsiLV1(benchmark::State& state)
 
 void Contacts_BareQuery(benchmark::State& state)
 {
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    const ListStatement statement = ContactListStatement();
-    TimeBareStatement(state, statement.sql, statement.values);
+    TimeStatementBare(state, UseMasterData, ContactListStatement, false);
+}
+
+void Contacts_SqliteSteps(benchmark::State& state)
+{
+    TimeStatementBare(state, UseMasterData, ContactListStatement, true);
 }
 
 // The print of what "All" shows for 10,000 goods, on the recording canvas.
@@ -182,8 +184,10 @@ void CetakKatalog_Recording(benchmark::State& state)
 
 BENCHMARK(FrmKatalog_All)->Apply(OverListSizes);
 BENCHMARK(Catalogue_BareQuery)->Apply(OverListSizes);
+BENCHMARK(Catalogue_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(AaDokter_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(Contacts_BareQuery)->Apply(OverListSizes);
+BENCHMARK(Contacts_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(CetakKatalog_Recording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
@@ -193,6 +197,8 @@ int main(int argc, char** argv)
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintFillRatios(reporter,
                         {{"FrmKatalog_All", "Catalogue_BareQuery"}, {"AaDokter_IsiLV1", "Contacts_BareQuery"}});
+        PrintEngineRatios(reporter, {{"FrmKatalog_All", "Catalogue_SqliteSteps", "Catalogue_BareQuery"},
+                                     {"AaDokter_IsiLV1", "Contacts_SqliteSteps", "Contacts_BareQuery"}});
         const double print = reporter.time("CetakKatalog_Recording/");
         if (print >= 0)
             std::printf("\ncatalogue print of %d goods (%d lines) to the recording canvas: %.2f ms\n", SmallListRows,

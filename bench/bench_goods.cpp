@@ -2,7 +2,7 @@
 // runs, and the export to a workbook beside the bare statement plus a bare
 // loop of the workbook library writing the same cells, on generated embedded
 // databases of 10,000 and 100,000 goods. After the run the ratios are
-// printed.
+// printed, the fills also against SQLite stepping the same statement bare.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -148,21 +148,10 @@ void AaBarang_LakukanPencarian(benchmark::State& state)
     CloseList();
 }
 
-void GoodsList_BareQuery(benchmark::State& state)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = ListOfAll();
-    TimeBareStatement(state, statement.sql, statement.values);
-}
-
-void GoodsSearch_BareQuery(benchmark::State& state)
-{
-    BenchApplication();
-    UseGoods(int(state.range(0)));
-    const ListStatement statement = SearchOfAll();
-    TimeBareStatement(state, statement.sql, statement.values);
-}
+void GoodsList_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, false); }
+void GoodsSearch_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, false); }
+void GoodsList_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, true); }
+void GoodsSearch_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, true); }
 
 QString WorkbookPath()
 {
@@ -247,8 +236,10 @@ void Workbook_BareLoop(benchmark::State& state)
 
 BENCHMARK(AaBarang_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(GoodsList_BareQuery)->Apply(OverListSizes);
+BENCHMARK(GoodsList_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(AaBarang_LakukanPencarian)->Apply(OverListSizes);
 BENCHMARK(GoodsSearch_BareQuery)->Apply(OverListSizes);
+BENCHMARK(GoodsSearch_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(Goods_Export)->Apply(OverListSizes);
 BENCHMARK(Workbook_BareLoop)->Apply(OverListSizes);
 
@@ -273,6 +264,9 @@ int main(int argc, char** argv)
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         PrintFillRatios(reporter, {{"AaBarang_IsiLV1", "GoodsList_BareQuery"},
                                    {"AaBarang_LakukanPencarian", "GoodsSearch_BareQuery"}});
+        PrintEngineRatios(reporter,
+                          {{"AaBarang_IsiLV1", "GoodsList_SqliteSteps", "GoodsList_BareQuery"},
+                           {"AaBarang_LakukanPencarian", "GoodsSearch_SqliteSteps", "GoodsSearch_BareQuery"}});
         PrintExportRatios(reporter);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/schema.h"
 #include "foundation/sqldialect.h"
@@ -358,4 +359,15 @@ void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(
         return;
     for (const auto& [name, function] : benchmarks)
         apply(benchmark::RegisterBenchmark(name, function));
+}
+
+void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement (*statementOf)(), bool steps)
+{
+    BenchApplication();
+    use(int(state.range(0)));
+    const ListStatement statement = statementOf();
+    if (steps)
+        TimeSqliteSteps(state, statement.sql, statement.values);
+    else
+        TimeBareStatement(state, statement.sql, statement.values);
 }

@@ -143,3 +143,9 @@ void DropGeneratedServerDatabases();
 // by `apply` (OverListSizes, say).
 void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(benchmark::State&)>>& benchmarks,
                               void (*apply)(benchmark::internal::Benchmark*));
+
+// A list's statement on the generated database of the run's size (made by
+// `use`), through the bare Qt query with the same bound values or, with
+// steps, stepped by SQLite itself.
+struct ListStatement;
+void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement (*statementOf)(), bool steps);

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringDecoder>
 
 #include <sqlite3.h>
@@ -19,6 +20,7 @@ public:
     virtual QString lastError() const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
+    virtual int field(const QString& name) const = 0;
     virtual bool utf8(int column, QByteArrayView& text) const
     {
         Q_UNUSED(column);
@@ -47,6 +49,7 @@ public:
     QString lastError() const override { return m_query.lastError().text(); }
     bool next() override { return m_ran && m_query.next(); }
     QVariant value(int column) const override { return m_query.value(column); }
+    int field(const QString& name) const override { return m_ran ? int(m_query.record().indexOf(name)) : -1; }
 
 private:
     QSqlQuery m_query;
@@ -113,6 +116,17 @@ public:
             return QVariant(QString(decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_statement, column)))));
         }
         }
+    }
+
+    int field(const QString& name) const override
+    {
+        if (!m_active)
+            return -1;
+        const int count = sqlite3_column_count(m_statement);
+        for (int column = 0; column < count; ++column)
+            if (QString::fromUtf8(sqlite3_column_name(m_statement, column)).compare(name, Qt::CaseInsensitive) == 0)
+                return column;
+        return -1;
     }
 
     bool utf8(int column, QByteArrayView& text) const override
@@ -213,6 +227,11 @@ bool ListQuery::next()
 QVariant ListQuery::value(int column) const
 {
     return m_rows ? m_rows->value(column) : QVariant();
+}
+
+int ListQuery::field(const QString& name) const
+{
+    return m_rows ? m_rows->field(name) : -1;
 }
 
 bool ListQuery::utf8(int column, QByteArrayView& text) const

@@ -43,6 +43,9 @@ public:
     // Moves to the next row; false after the last one or on a failure.
     bool next();
     QVariant value(int column) const;
+    // Where the result's column of the name stands, letter case ignored as
+    // QSqlRecord::indexOf ignores it; -1 when the result has none.
+    int field(const QString& name) const;
     // The value's text as UTF-8 when the road holds it so (a text on the
     // embedded road), valid until next(); false otherwise (read value()).
     bool utf8(int column, QByteArrayView& text) const;

@@ -4,6 +4,7 @@
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/rights.h"
 #include "foundation/sqldialect.h"
@@ -60,42 +61,64 @@ QComboBox* filterBox(QWidget* parent)
 } // namespace
 
 // The texts of the list's cells: the same number or expiry is made into text
-// once, for every fill; the names and places of one fill are kept once.
+// once, for every fill; the texts come straight from the engine's where the
+// road holds them so.
 class AaBarangCellTexts {
 public:
-    QString whole(const std::optional<double>& value)
+    // A price or a count rounded to a whole number, or a number as stored.
+    void whole(ListView& list, int row, int column, const ListQuery& query, int field)
     {
-        return value ? cached(m_whole, std::nearbyint(*value)) : QString();
+        number(list, row, column, query, field, m_whole, m_wholeStored, true);
     }
-    QString plain(const std::optional<double>& value) { return value ? cached(m_plain, *value) : QString(); }
-    QString expired(const QVariant& stored)
+    void plain(ListView& list, int row, int column, const ListQuery& query, int field)
     {
-        if (stored.isNull() || stored.typeId() != QMetaType::QString)
-            return ExpiredText(stored);
-        const QString key = stored.toString();
-        const auto found = m_expired.constFind(key);
-        if (found != m_expired.constEnd())
-            return *found;
-        return *m_expired.insert(key, ExpiredText(stored));
+        number(list, row, column, query, field, m_plain, m_plainStored, false);
+    }
+    void expired(ListView& list, int row, int column, const ListQuery& query, int field)
+    {
+        // A result without the column reads as no expiry.
+        const QByteArray key = field < 0 ? QByteArray() : query.key(field);
+        if (key.isNull()) {
+            list.SetCell(row, column, ExpiredText(field < 0 ? QVariant() : query.value(field)));
+            return;
+        }
+        auto found = m_expired.constFind(key);
+        if (found == m_expired.constEnd())
+            found = m_expired.insert(QByteArray(key.constData(), key.size()), ExpiredText(query.value(field)));
+        list.SetCell(row, column, *found);
     }
     // A text cell without the blanks at its ends.
-    static QString text(const QVariant& stored)
+    static void text(ListView& list, int row, int column, const ListQuery& query, int field)
     {
-        if (stored.isNull())
-            return QString();
-        // A text read as it is held: the general conversion costs more
-        // than the whole rest of a cell.
-        QString text = stored.typeId() == QMetaType::QString ? *static_cast<const QString*>(stored.constData())
-                                                              : stored.toString();
-        // Read-only access: a write access would copy the text first.
-        if (!text.isEmpty() && (text.at(0) == QLatin1Char(' ') || text.at(text.size() - 1) == QLatin1Char(' ')))
-            text = TrimBlanks(text);
-        return text;
+        if (field >= 0)
+            SetTrimmedListCell(list, row, column, query, field);
     }
 
 private:
-    static QString cached(QHash<double, QString>& cache, double value)
+    static void number(ListView& list, int row, int column, const ListQuery& query, int field,
+                       QHash<double, QString>& byValue, QHash<QByteArray, QString>& byStoredText, bool rounded)
     {
+        if (field < 0)
+            return;
+        QByteArrayView stored;
+        if (query.utf8(field, stored)) {
+            // A number held as text: its text is made once per stored text.
+            const QByteArray key = QByteArray::fromRawData(stored.data(), stored.size());
+            auto found = byStoredText.constFind(key);
+            if (found == byStoredText.constEnd())
+                found = byStoredText.insert(QByteArray(stored.data(), stored.size()),
+                                            numberText(byValue, StoredNumber(query.value(field)), rounded));
+            list.SetCell(row, column, *found);
+            return;
+        }
+        list.SetCell(row, column, numberText(byValue, StoredNumber(query.value(field)), rounded));
+    }
+
+    static QString numberText(QHash<double, QString>& cache, const std::optional<double>& stored, bool rounded)
+    {
+        if (!stored)
+            return QString();
+        const double value = rounded ? std::nearbyint(*stored) : *stored;
         const auto found = cache.constFind(value);
         if (found != cache.constEnd())
             return *found;
@@ -104,17 +127,10 @@ private:
 
     QHash<double, QString> m_whole;
     QHash<double, QString> m_plain;
-    QHash<QString, QString> m_expired;
+    QHash<QByteArray, QString> m_wholeStored;
+    QHash<QByteArray, QString> m_plainStored;
+    QHash<QByteArray, QString> m_expired;
 };
-
-namespace {
-
-QVariant valueAt(const QSqlQuery& query, int field)
-{
-    return field < 0 ? QVariant() : query.value(field);
-}
-
-} // namespace
 
 void AaBarang::BringForward()
 {
@@ -251,33 +267,30 @@ GoodsFilters AaBarang::Filters() const
 
 void AaBarang::fill(const ListStatement& statement)
 {
-    QSqlDatabase database = DatabaseConnection();
-    QSqlQuery query(database);
-    const bool ran = RunListStatement(query, database, statement);
+    ListQuery query(DatabaseConnection(), statement);
     // The list is emptied whatever the statement came to: a refused
     // statement leaves it empty.
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
-    if (ran) {
-        const GoodsFields f = GoodsFields::Of(query.record());
+    if (query.isActive()) {
+        const GoodsFields f = GoodsFields::Of(query);
         AaBarangCellTexts& texts = *m_texts;
+        const struct {
+            int column;
+            int field;
+        } textCells[] = {{1, f.kode},        {2, f.nama},        {3, f.kategori}, {4, f.satuan},
+                         {8, f.suplierKode}, {9, f.suplierNama}, {12, f.lokasi}};
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
-            LV1->SetCell(row, 1, texts.text(valueAt(query, f.kode)));
-            const struct {
-                int column;
-                int field;
-            } textCells[] = {{2, f.nama},        {3, f.kategori},    {4, f.satuan},
-                             {8, f.suplierKode}, {9, f.suplierNama}, {12, f.lokasi}};
             for (const auto& cell : textCells)
-                LV1->SetCell(row, cell.column, texts.text(valueAt(query, cell.field)));
-            LV1->SetCell(row, 5, texts.whole(StoredNumber(valueAt(query, f.hargaBeli))));
-            LV1->SetCell(row, 6, texts.whole(StoredNumber(valueAt(query, f.hargaJual))));
-            LV1->SetCell(row, 7, texts.whole(StoredNumber(valueAt(query, f.jumlah))));
-            LV1->SetCell(row, 10, texts.plain(StoredNumber(valueAt(query, f.stokMin))));
-            LV1->SetCell(row, 11, texts.expired(valueAt(query, f.expired)));
-            LV1->SetCell(row, 13, texts.plain(StoredNumber(valueAt(query, f.diskonPersen))));
+                texts.text(*LV1, row, cell.column, query, cell.field);
+            texts.whole(*LV1, row, 5, query, f.hargaBeli);
+            texts.whole(*LV1, row, 6, query, f.hargaJual);
+            texts.whole(*LV1, row, 7, query, f.jumlah);
+            texts.plain(*LV1, row, 10, query, f.stokMin);
+            texts.expired(*LV1, row, 11, query, f.expired);
+            texts.plain(*LV1, row, 13, query, f.diskonPersen);
         }
     }
     LV1->EndFill();

@@ -3,7 +3,9 @@
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/rights.h"
+#include "foundation/sqldialect.h"
 #include "masterdata/aadokterinput.h"
 #include "masterdata/aadokterwindow.h"
 #include "masterdata/contactrows.h"
@@ -136,25 +138,20 @@ void AaDokter::Header()
     LV1->AddColumn(QStringLiteral("Keterangan"), 4000);
 }
 
-void AaDokter::fill(QSqlQuery& query)
+void AaDokter::fill(const ListStatement& statement)
 {
+    ListQuery query(DatabaseConnection(), statement);
     // The list is emptied whatever the statement's outcome: a refused
     // statement leaves it empty.
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
     int number = 0;
-    while (query.isActive() && query.next()) {
+    while (query.next()) {
         const int row = LV1->AddNumberedRow(++number);
         int cell = 1;
-        for (ContactField field : ListedFields) {
-            // Stored texts are shown exactly; a null leaves the new cell empty.
-            const QVariant value = query.value(int(field));
-            if (value.typeId() == QMetaType::QString)
-                LV1->SetCell(row, cell, *static_cast<const QString*>(value.constData()));
-            else if (!value.isNull())
-                LV1->SetCell(row, cell, value.toString());
-            ++cell;
-        }
+        // Stored texts are shown exactly; a null leaves the new cell empty.
+        for (ContactField field : ListedFields)
+            SetListCell(*LV1, row, cell++, query, int(field));
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
@@ -162,14 +159,12 @@ void AaDokter::fill(QSqlQuery& query)
 
 void AaDokter::IsiLV1()
 {
-    QSqlQuery query = SelectContacts(DatabaseConnection());
-    fill(query);
+    fill(ContactListStatement());
 }
 
 void AaDokter::LakukanPencarian()
 {
-    QSqlQuery query = SearchContacts(DatabaseConnection(), TxtCari->text());
-    fill(query);
+    fill(ContactSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), TxtCari->text()));
 }
 
 void AaDokter::AturKetersediaanTombol()

@@ -8,8 +8,8 @@ class ListView;
 class PushButton;
 class QLabel;
 class QLineEdit;
-class QSqlQuery;
 struct ContactRow;
+struct ListStatement;
 
 // The contacts list "DOKTER": every contact in code order, a search over the
 // contact's texts, and the commands that add, edit and delete a contact,
@@ -59,7 +59,7 @@ protected:
 private:
     AaDokter();
     void Form_Load();
-    void fill(QSqlQuery& query);
+    void fill(const ListStatement& statement);
 
     int m_lastCount = 0;
     bool m_closing = false;

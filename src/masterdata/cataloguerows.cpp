@@ -1,6 +1,7 @@
 #include "masterdata/cataloguerows.h"
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "transactions/printmodel.h"
@@ -18,11 +19,26 @@ ListStatement CatalogueSearchStatement(const SqlDialect& dialect, const QString&
             {dialect.likeValue(QLatin1Char('%') + text + QLatin1Char('%'))}};
 }
 
+namespace {
+
+template <class IndexOf>
+CatalogueColumns catalogueColumns(IndexOf indexOf)
+{
+    return {indexOf(QString::fromLatin1(Col::Kode)), indexOf(QString::fromLatin1(Col::Nama)),
+            indexOf(QString::fromLatin1(Col::HargaJual)), indexOf(QStringLiteral("Rak"))};
+}
+
+} // namespace
+
 CatalogueColumns CatalogueColumns::Of(const QSqlQuery& query)
 {
     const QSqlRecord record = query.record();
-    return {int(record.indexOf(QString::fromLatin1(Col::Kode))), int(record.indexOf(QString::fromLatin1(Col::Nama))),
-            int(record.indexOf(QString::fromLatin1(Col::HargaJual))), int(record.indexOf(QStringLiteral("Rak")))};
+    return catalogueColumns([&](const QString& column) { return int(record.indexOf(column)); });
+}
+
+CatalogueColumns CatalogueColumns::Of(const ListQuery& query)
+{
+    return catalogueColumns([&](const QString& column) { return query.field(column); });
 }
 
 QSqlQuery SearchCatalogue(QSqlDatabase database, const QString& text)

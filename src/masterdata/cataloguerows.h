@@ -13,6 +13,8 @@
 // The price catalogue's rules without its window: the search over the goods,
 // the price text of a goods block, and the printed catalogue.
 
+class ListQuery;
+
 // Where the columns the catalogue shows stand in a search's rows (-1 for a
 // column the table lacks).
 struct CatalogueColumns {
@@ -21,6 +23,7 @@ struct CatalogueColumns {
     int hargaJual = -1;
     int rak = -1;
     static CatalogueColumns Of(const QSqlQuery& query);
+    static CatalogueColumns Of(const ListQuery& query);
 };
 
 class SqlDialect;

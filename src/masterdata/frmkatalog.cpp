@@ -2,7 +2,9 @@
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/shopheader.h"
+#include "foundation/sqldialect.h"
 #include "masterdata/aadokterwindow.h"
 #include "masterdata/cataloguerows.h"
 #include "platform/fonts.h"
@@ -173,28 +175,35 @@ void FrmKatalog::MenampilkanHeaderFooter()
     }
 }
 
-void FrmKatalog::fill(QSqlQuery& query)
+void FrmKatalog::fill(const ListStatement& statement)
 {
+    ListQuery query(DatabaseConnection(), statement);
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
     m_nameRows.clear();
     m_nameRows.reserve(size_t(m_lastCount));
     PriceRowTexts prices;
     const CatalogueColumns columns = CatalogueColumns::Of(query);
+    // A column the table lacks leaves its cells empty.
+    const auto setCell = [&](int row, int field) {
+        if (field >= 0)
+            SetListCell(*LV1, row, 2, query, field);
+    };
     int number = 0;
-    while (query.isActive() && query.next()) {
+    while (query.next()) {
         ++number;
-        const QString kode = query.value(columns.kode).toString();
-        const QString texts[5] = {kode, query.value(columns.nama).toString(),
-                                  prices.text(query.value(columns.hargaJual)), QString(),
-                                  query.value(columns.rak).toString()};
-        for (const QString& text : texts) {
+        // Code, name, price, an empty spacer and the shelf, each row under
+        // the goods' code.
+        const int first = LV1->Count();
+        for (int i = 0; i < 5; ++i) {
             const int row = LV1->AddNumberedRow(number);
-            LV1->SetCell(row, 1, kode);
-            // The spacer's cell is empty already.
-            if (!text.isNull())
-                LV1->SetCell(row, 2, text);
+            if (columns.kode >= 0)
+                SetListCell(*LV1, row, 1, query, columns.kode);
         }
+        setCell(first, columns.kode);
+        setCell(first + 1, columns.nama);
+        LV1->SetCell(first + 2, 2, prices.text(columns.hargaJual >= 0 ? query.value(columns.hargaJual) : QVariant()));
+        setCell(first + 4, columns.rak);
         m_nameRows.insert(m_nameRows.end(), {0, 1, 0, 0, 0});
     }
     LV1->EndFill();
@@ -207,8 +216,7 @@ void FrmKatalog::LakukanPencarian()
     // The next typed or scanned text starts in an empty box.
     TxtCari->clear();
     TxtCari->setFocus();
-    QSqlQuery query = SearchCatalogue(DatabaseConnection(), text);
-    fill(query);
+    fill(CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), text));
 }
 
 bool FrmKatalog::IsNameRow(int row) const

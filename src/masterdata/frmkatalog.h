@@ -10,7 +10,7 @@ class ListView;
 class PushButton;
 class QLabel;
 class QLineEdit;
-class QSqlQuery;
+struct ListStatement;
 
 // The price catalogue "KATALOG HARGA": goods looked up by code or name,
 // typed or scanned, each shown as five rows in large type (code, name in red
@@ -69,7 +69,7 @@ protected:
 private:
     FrmKatalog();
     void Form_Load();
-    void fill(QSqlQuery& query);
+    void fill(const ListStatement& statement);
     void setCloseColour(const QColor& colour);
 
     std::vector<char> m_nameRows;

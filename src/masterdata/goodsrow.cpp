@@ -1,6 +1,7 @@
 #include "masterdata/goodsrow.h"
 
 #include "foundation/amount.h"
+#include "foundation/listquery.h"
 #include "foundation/sqldialect.h"
 #include "reports/reportrules.h"
 #include "transactions/entrychecks.h"
@@ -158,24 +159,40 @@ QString WholeNumberText(double value)
     return NumberText(std::nearbyint(value));
 }
 
-GoodsFields GoodsFields::Of(const QSqlRecord& record)
+namespace {
+
+// Where each goods column stands, by the place the result gives its name.
+template <class IndexOf>
+GoodsFields goodsFields(IndexOf indexOf)
 {
     GoodsFields fields;
-    fields.kode = record.indexOf(name(Col::Kode));
-    fields.nama = record.indexOf(name(Col::Nama));
-    fields.kategori = record.indexOf(name(Col::Kategori));
-    fields.satuan = record.indexOf(name(Col::satuan));
-    fields.hargaBeli = record.indexOf(name(Col::HargaBeli));
-    fields.hargaJual = record.indexOf(name(Col::HargaJual));
-    fields.jumlah = record.indexOf(name(Col::Jumlah));
-    fields.suplierKode = record.indexOf(name(Col::SuplierKode));
-    fields.suplierNama = record.indexOf(name(Col::SuplierNama));
-    fields.stokMin = record.indexOf(name(Col::StokMin));
-    fields.expired = record.indexOf(name(Col::Expired));
-    fields.lokasi = record.indexOf(name(Col::Lokasi));
-    fields.diskonPersen = record.indexOf(name(Col::DiskonPersen));
-    fields.barangJasa = record.indexOf(name(Col::BarangJasa));
+    fields.kode = indexOf(name(Col::Kode));
+    fields.nama = indexOf(name(Col::Nama));
+    fields.kategori = indexOf(name(Col::Kategori));
+    fields.satuan = indexOf(name(Col::satuan));
+    fields.hargaBeli = indexOf(name(Col::HargaBeli));
+    fields.hargaJual = indexOf(name(Col::HargaJual));
+    fields.jumlah = indexOf(name(Col::Jumlah));
+    fields.suplierKode = indexOf(name(Col::SuplierKode));
+    fields.suplierNama = indexOf(name(Col::SuplierNama));
+    fields.stokMin = indexOf(name(Col::StokMin));
+    fields.expired = indexOf(name(Col::Expired));
+    fields.lokasi = indexOf(name(Col::Lokasi));
+    fields.diskonPersen = indexOf(name(Col::DiskonPersen));
+    fields.barangJasa = indexOf(name(Col::BarangJasa));
     return fields;
+}
+
+} // namespace
+
+GoodsFields GoodsFields::Of(const QSqlRecord& record)
+{
+    return goodsFields([&](const QString& column) { return int(record.indexOf(column)); });
+}
+
+GoodsFields GoodsFields::Of(const ListQuery& query)
+{
+    return goodsFields([&](const QString& column) { return query.field(column); });
 }
 
 GoodsRow ReadGoodsRow(const QSqlRecord& record, const GoodsFields& fields)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class ListQuery;
 class SqlDialect;
 
 // The goods row: one row of MASTERBARANG per goods item or service. Every
@@ -61,6 +62,7 @@ struct GoodsFields {
         suplierKode = -1, suplierNama = -1, stokMin = -1, expired = -1, lokasi = -1, diskonPersen = -1,
         barangJasa = -1;
     static GoodsFields Of(const QSqlRecord& record);
+    static GoodsFields Of(const ListQuery& query);
 };
 
 GoodsRow ReadGoodsRow(const QSqlRecord& record, const GoodsFields& fields);

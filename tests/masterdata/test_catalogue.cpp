@@ -331,3 +331,39 @@ TEST_F(Catalogue, MysqlSearchMatchesCodeJoinedWithName)
     ASSERT_EQ(window->LV1->Count(), 5);
     EXPECT_EQ(window->LV1->Cell(2, 2), QStringLiteral("Harga @ Rp1,500,000"));
 }
+
+namespace {
+
+class CatalogueCells : public Catalogue {
+protected:
+    // A block shows its texts exactly as stored, blanks and characters beyond
+    // the basic plane kept, on the road open.
+    void checkStoredTexts()
+    {
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        insertGoods(QStringLiteral(" E1"), QStringLiteral(" Casing %1 ").arg(smile), 2500, smile);
+        FrmKatalog* window = open();
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->CmdSemua, Qt::LeftButton);
+        ASSERT_EQ(window->LV1->Count(), 5);
+        const QStringList rows{" E1", QStringLiteral(" Casing %1 ").arg(smile), "Harga @ Rp2,500", "", smile};
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(window->LV1->Cell(row, 1), QStringLiteral(" E1")) << row;
+            EXPECT_EQ(window->LV1->Cell(row, 2), rows[row]) << row;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueCells, StoredTextsShowExactlyOnTheEmbeddedRoad)
+{
+    checkStoredTexts();
+}
+
+TEST_F(CatalogueCells, StoredTextsShowExactlyOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_catalogue_cells"));
+    checkStoredTexts();
+}

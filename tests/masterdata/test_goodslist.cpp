@@ -148,6 +148,70 @@ TEST_F(GoodsListTest, CellsShowTrimmedTextsRoundedPricesAndTheExpiry)
     EXPECT_EQ(list->Cell(2, 11), QStringLiteral("Tanpa expired"));
 }
 
+namespace {
+
+class GoodsCellsTest : public GoodsListTest {
+protected:
+    // Texts beyond the basic plane and repeated values, whose cells are made
+    // once per fill: every cell as the stored value reads, on the road open.
+    void checkCellsAsStored();
+};
+
+void GoodsCellsTest::checkCellsAsStored()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    insertGoods(QStringLiteral("E1"), QStringLiteral("  %1 Casing %1 ").arg(smile),
+                {{Tx(Col::Kategori), QString::fromUtf8("Aksesoris \xC3\x9C")}, {Tx(Col::HargaBeli), 1234.5},
+                 {Tx(Col::HargaJual), 1235.5}, {Tx(Col::StokMin), 1.25}, {Tx(Col::Expired), QDate(2020, 2, 29)}});
+    insertGoods(QStringLiteral("E2"), QStringLiteral("Kedua"),
+                {{Tx(Col::HargaBeli), 1234.5}, {Tx(Col::HargaJual), 1235.5}, {Tx(Col::StokMin), 1.25},
+                 {Tx(Col::Expired), QDate(2020, 2, 29)}, {Tx(Col::Lokasi), smile}});
+    AaBarang::BringForward();
+    const ListView* list = AaBarang::Peek()->LV1;
+    ASSERT_EQ(list->Count(), 2);
+    const int columns[] = {1, 2, 3, 5, 6, 7, 10, 11, 12};
+    const QStringList expected[] = {
+        {"E1", QStringLiteral("%1 Casing %1").arg(smile), QString::fromUtf8("Aksesoris \xC3\x9C"), "1234", "1236",
+         "", "1.25", "29-Feb-2020", ""},
+        {"E2", "Kedua", "", "1234", "1236", "", "1.25", "29-Feb-2020", smile}};
+    for (int row = 0; row < 2; ++row) {
+        QStringList cells;
+        for (int column : columns)
+            cells << list->Cell(row, column);
+        EXPECT_EQ(cells, expected[row]) << row;
+    }
+}
+
+} // namespace
+
+TEST_F(GoodsCellsTest, CellsReadAsStoredOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkCellsAsStored();
+    // The embedded road keeps a text that is no number in a number column:
+    // the cell shows the number it starts with, made once per stored text.
+    AaBarang::Unload();
+    for (const char* kode : {"T1", "T2"})
+        insertGoods(QString::fromLatin1(kode), QStringLiteral("Teks"),
+                    {{Tx(Col::HargaBeli), QStringLiteral("12abc")}, {Tx(Col::Jumlah), QStringLiteral("abc")},
+                     {Tx(Col::DiskonPersen), QStringLiteral("2.5 persen")}});
+    AaBarang::BringForward();
+    const ListView* list = AaBarang::Peek()->LV1;
+    ASSERT_EQ(list->Count(), 4);
+    for (int row : {2, 3}) {
+        EXPECT_EQ(list->Cell(row, 5), QStringLiteral("12"));
+        EXPECT_EQ(list->Cell(row, 7), QStringLiteral("0"));
+        EXPECT_EQ(list->Cell(row, 13), QStringLiteral("2.5"));
+    }
+}
+
+TEST_F(GoodsCellsTest, CellsReadAsStoredOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_cells"));
+    checkCellsAsStored();
+}
+
 TEST_F(GoodsListTest, TypingInAFilterBoxRefillsAfterEveryKeyAndKeepsTheFocus)
 {
     openSqlite();
