@@ -28,8 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <cmath>
 

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSqlQuery>
 #include <QStyledItemDelegate>
 
 namespace {
