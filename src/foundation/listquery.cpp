@@ -21,11 +21,11 @@ public:
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual int field(const QString& name) const = 0;
-    virtual bool utf8(int column, QByteArrayView& text) const
+    using Held = ListQuery::Held;
+    virtual Held read(int column, QByteArrayView& text) const
     {
-        Q_UNUSED(column);
         Q_UNUSED(text);
-        return false;
+        return value(column).isNull() ? Held::Null : Held::Other;
     }
 };
 
@@ -50,6 +50,11 @@ public:
     bool next() override { return m_ran && m_query.next(); }
     QVariant value(int column) const override { return m_query.value(column); }
     int field(const QString& name) const override { return m_ran ? int(m_query.record().indexOf(name)) : -1; }
+    Held read(int column, QByteArrayView& text) const override
+    {
+        Q_UNUSED(text);
+        return m_query.isNull(column) ? Held::Null : Held::Other;
+    }
 
 private:
     QSqlQuery m_query;
@@ -129,17 +134,21 @@ public:
         return -1;
     }
 
-    bool utf8(int column, QByteArrayView& text) const override
+    Held read(int column, QByteArrayView& text) const override
     {
         // One call into the connection for the value; the value's own
         // accessors take no lock, which is sound as a connection is used by
         // the thread that opened it alone.
         sqlite3_value* value = sqlite3_column_value(m_statement, column);
-        if (sqlite3_value_type(value) != SQLITE_TEXT)
-            return false;
-        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        text = QByteArrayView(data, sqlite3_value_bytes(value));
-        return true;
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_TEXT: {
+            const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            text = QByteArrayView(data, sqlite3_value_bytes(value));
+            return Held::Utf8;
+        }
+        case SQLITE_NULL: return Held::Null;
+        default: return Held::Other;
+        }
     }
 
 private:
@@ -236,14 +245,23 @@ int ListQuery::field(const QString& name) const
 
 bool ListQuery::utf8(int column, QByteArrayView& text) const
 {
-    return m_rows && m_rows->utf8(column, text);
+    return m_rows && m_rows->read(column, text) == Held::Utf8;
+}
+
+bool ListQuery::isNull(int column) const
+{
+    QByteArrayView text;
+    return !m_rows || m_rows->read(column, text) == Held::Null;
 }
 
 QByteArray ListQuery::key(int column) const
 {
     QByteArrayView text;
-    if (utf8(column, text))
-        return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
+    switch (m_rows ? m_rows->read(column, text) : Held::Null) {
+    case Held::Utf8: return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
+    case Held::Null: return QByteArray();
+    case Held::Other: break;
+    }
     const QVariant stored = value(column);
     if (stored.isNull())
         return QByteArray();
@@ -261,19 +279,31 @@ void ListQuery::finish()
     m_rows.reset();
 }
 
+ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
+{
+    return m_rows ? m_rows->read(column, text) : Held::Null;
+}
+
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     QByteArrayView text;
-    if (query.utf8(field, text))
-        list.SetCellUtf8(row, column, text);
-    else
-        list.SetCell(row, column, query.value(field).toString());
+    switch (query.read(field, text)) {
+    case ListQuery::Held::Utf8: list.SetCellUtf8(row, column, text); break;
+    // A null reads as an empty text.
+    case ListQuery::Held::Null: list.SetCellUtf8(row, column, QByteArrayView()); break;
+    case ListQuery::Held::Other: list.SetCell(row, column, query.value(field).toString()); break;
+    }
 }
 
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     QByteArrayView text;
-    if (query.utf8(field, text)) {
+    const ListQuery::Held held = query.read(field, text);
+    if (held == ListQuery::Held::Null) {
+        list.SetCellUtf8(row, column, QByteArrayView());
+        return;
+    }
+    if (held == ListQuery::Held::Utf8) {
         // A blank is one byte in UTF-8 and never part of another character.
         qsizetype from = 0;
         qsizetype to = text.size();
@@ -291,7 +321,8 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
 {
     const QByteArray key = query.key(field);
     if (key.isNull()) {
-        list.SetCell(row, column, ListDateText(query.value(field)));
+        // No day: an empty cell.
+        list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
     auto known = m_texts.constFind(key);

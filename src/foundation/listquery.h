@@ -49,6 +49,11 @@ public:
     // The value's text as UTF-8 when the road holds it so (a text on the
     // embedded road), valid until next(); false otherwise (read value()).
     bool utf8(int column, QByteArrayView& text) const;
+    bool isNull(int column) const;
+    // How the value reads at the least cost: its UTF-8 text as utf8() gives
+    // it, a null (no call of value() needed), or only through value().
+    enum class Held { Utf8, Null, Other };
+    Held read(int column, QByteArrayView& text) const;
     // A key of the value, for keeping what a fill works out of it once per
     // distinct value: the engine's own text where it has one (valid until
     // next(); copy it with QByteArray(key.constData(), key.size()) to keep

@@ -27,7 +27,11 @@ void ShowAsPassword(QLineEdit* box)
         return;
     // The proxy owns the style it wraps, so it gets a fresh one of the
     // application's kind; the box owns the proxy.
-    auto* style = new StarStyle(QStyleFactory::create(QApplication::style()->name()));
+    // (Under the program's own proxy style, the kind of the style it wraps.)
+    const QStyle* kind = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(kind); proxy && proxy->baseStyle())
+        kind = proxy->baseStyle();
+    auto* style = new StarStyle(QStyleFactory::create(kind->name()));
     style->setParent(box);
     box->setStyle(style);
     box->setEchoMode(QLineEdit::Password);

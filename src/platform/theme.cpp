@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 ThemeColours ThemeColoursFor(int themeIndex)
 {
@@ -80,6 +82,14 @@ QColor RibbonTextColor(int theme)
 
 QImage RibbonLoadBackground(int theme, int width, int height)
 {
+    // The same few sizes are asked for by every window and every paint of
+    // the ribbon: each is drawn once (a picture is shared, never changed).
+    static std::map<std::tuple<int, int, int>, QImage> drawn;
+    const auto key = std::make_tuple(theme, width, height);
+    if (const auto known = drawn.find(key); known != drawn.end())
+        return known->second;
+    if (drawn.size() >= 16)
+        drawn.clear();
     QImage image(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
     const QColor base = RibbonBackColor(theme);
     QPainter painter(&image);
@@ -90,6 +100,8 @@ QImage RibbonLoadBackground(int theme, int width, int height)
     painter.fillRect(image.rect(), gradient);
     painter.setPen(base.darker(115));
     painter.drawLine(0, image.height() - 1, image.width(), image.height() - 1);
+    painter.end();
+    drawn.emplace(key, image);
     return image;
 }
 

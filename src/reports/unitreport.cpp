@@ -81,7 +81,7 @@ void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, i
     QByteArrayView parts[3];
     bool texts = true;
     for (int i = 0; i < 3 && texts; ++i)
-        texts = query.utf8(first + i, parts[i]) || query.value(first + i).isNull();
+        texts = query.read(first + i, parts[i]) != ListQuery::Held::Other;
     if (!texts) {
         list.SetCell(row, column, JoinedParty(query.value(first), query.value(first + 1), query.value(first + 2)));
         return;

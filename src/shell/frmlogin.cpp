@@ -46,8 +46,43 @@ void setButtonFace(QPushButton* button, const QColor& colour)
 
 } // namespace
 
+namespace {
+
+// What a sign-in needs of the database before anything is shown: the tables
+// come first, so that on a new database the operator list is read from a
+// table that exists and "no operator" is known, not guessed.
+void PrepareSignIn()
+{
+    CheckRegionalSettings();
+    ConnectDatabase();
+    CreateAccessTables();
+    AddMissingColumns();
+}
+
+// True only when the operator table was read and holds nobody.
+bool NoOperatorStored()
+{
+    QSqlQuery query(DatabaseConnection());
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(Tbl::MASTERUSER))) && query.next()
+           && query.value(0).toLongLong() == 0;
+}
+
+} // namespace
+
 void frmLogin::ShowWindow()
 {
+    if (!IsLoaded()) {
+        PrepareSignIn();
+        // Nobody to sign in: the main window opens at once, and the sign-in
+        // window is never built.
+        if (NoOperatorStored()) {
+            Globals::CurrentOperatorName.clear();
+            FrmUtama::ShowWindow();
+            return;
+        }
+        s_prepared = true;
+    }
     frmLogin* window = Instance();
     if (!window || window->openedMainWindowAtLoad())
         return;
@@ -119,12 +154,10 @@ frmLogin::frmLogin()
 void frmLogin::Form_Load()
 {
     AturSKIN();
-    CheckRegionalSettings();
-    ConnectDatabase();
-    // The tables come first: on a new database the operator list is then read
-    // from a table that exists, and "no operator" is known, not guessed.
-    CreateAccessTables();
-    AddMissingColumns();
+    // Loaded through ShowWindow the database was made ready just before.
+    if (!s_prepared)
+        PrepareSignIn();
+    s_prepared = false;
     TampilkanUserName();
 }
 

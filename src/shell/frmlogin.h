@@ -9,9 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The sign-in window. Its load paints it in the theme, brings the schema up
-// to date and lists the operators; with no operator at all it opens the main
-// window at once, without a sign-in.
+// The sign-in window. Its showing brings the schema up to date first; with no
+// operator at all it opens the main window at once, without building the
+// sign-in. Its load paints it in the theme and lists the operators.
 class frmLogin : public Form, public SingleWindow<frmLogin> {
     Q_OBJECT
     friend class SingleWindow<frmLogin>;
@@ -48,4 +48,6 @@ private:
     frmLogin();
     void Form_Load();
     bool m_openedMainWindow = false;
+    // ShowWindow made the database ready for the load that follows.
+    static inline bool s_prepared = false;
 };

@@ -58,8 +58,6 @@ FrmMuka::FrmMuka()
     TimerJam = new QTimer(this);
     TimerJam->setInterval(500);
     connect(TimerJam, &QTimer::timeout, this, &FrmMuka::AturPenampilanJam);
-
-    showPicture(BuiltInPicture(), true);
 }
 
 void FrmMuka::Form_Load()
@@ -73,6 +71,9 @@ void FrmMuka::Form_Load()
         setBackColor(RibbonBackColor(Globals::ThemeIndex));
     }
     AturBackground();
+    // The built-in picture is drawn only when there is no wallpaper to show.
+    if (m_shown.isNull())
+        showPicture(BuiltInPicture(), true);
     TimerJam->start();
 }
 

@@ -1,6 +1,7 @@
 #include "startup/submain.h"
 
 #include "foundation/startup.h"
+#include "platform/programstyle.h"
 #include "platform/theme.h"
 #include "shell/shellroutes.h"
 
@@ -9,6 +10,7 @@
 int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(NewProgramStyle());
     QApplication::setApplicationName(QStringLiteral("merapu"));
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends only by its own explicit ends, never because the last

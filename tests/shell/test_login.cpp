@@ -171,7 +171,8 @@ TEST_F(LoginTest, EmptyDatabaseGetsItsTablesAndOpensWithoutSignIn)
     EXPECT_TRUE(Globals::CurrentOperatorName.isEmpty());
     EXPECT_TRUE(FrmUtama::IsLoaded());
     EXPECT_TRUE(FrmUtama::Instance()->isVisible());
-    EXPECT_TRUE(!frmLogin::IsLoaded() || !frmLogin::Instance()->isVisible());
+    // Nobody to sign in: the sign-in window is not even built.
+    EXPECT_FALSE(frmLogin::IsLoaded());
     EXPECT_EQ(StoredColumns(DatabaseConnection(), QStringLiteral("MASTERUSER")).size(), 105);
     EXPECT_EQ(StoredColumns(DatabaseConnection(), QStringLiteral("TRANSAKSIJUALBELI")).size(), 31);
 }
