@@ -20,6 +20,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "transactions/entrywidgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -184,11 +185,7 @@ AaBarang::AaBarang()
         PlaceTwips(*command.button, command.left, 2000, 735, 375);
     }
 
-    TxtCari = new QLineEdit(Placeholder, this);
-    TxtCari->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
-    TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
-    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    PlaceTwips(TxtCari, 5880, 2000, 2415, 360);
+    TxtCari = ListSearchBox(Placeholder, this, 5880, 2000);
     CmdKeluar = new PushButton(QStringLiteral("Keluar"), this);
     PlaceTwips(CmdKeluar, 8880, 2160, 1095, 375);
 

@@ -83,11 +83,7 @@ AaDokter::AaDokter()
     PlaceTwips(CmdRubah, 1080, 2000, 735, 375);
     CmdHapus = listButton(QStringLiteral("&Hapus"), sans, 8.25, this);
     PlaceTwips(CmdHapus, 1920, 2000, 735, 375);
-    TxtCari = new QLineEdit(Placeholder, this);
-    TxtCari->setFont(WinFont(sans, 9.75));
-    TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
-    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    PlaceTwips(TxtCari, 5880, 2000, 2415, 360);
+    TxtCari = ListSearchBox(Placeholder, this, 5880, 2000);
     CmdKeluar = listButton(QStringLiteral("Keluar"), QStringLiteral("Tahoma"), 9, this);
     PlaceTwips(CmdKeluar, 8640, 2040, 1095, 375);
 

@@ -12,6 +12,7 @@
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "transactions/ccvasinput.h"
+#include "transactions/entrywidgets.h"
 #include "transactions/unitrow.h"
 
 #include <QComboBox>
@@ -85,11 +86,7 @@ CcVAS::CcVAS()
     TxtInfo1 = listLabel(QStringLiteral("Dobel klik baris data dari daftar yang akan diinput data biaya-biayanya"),
                          QColor(200, 226, 255), this);
     TxtInfo1->move(Twips(120), Twips(1440));
-    TxtCari = new QLineEdit(Placeholder, this);
-    TxtCari->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
-    TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
-    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    PlaceTwips(TxtCari, 5880, 2000, 2415, 360);
+    TxtCari = ListSearchBox(Placeholder, this, 5880, 2000);
     CmdKeluar = new PushButton(QStringLiteral("Keluar"), this);
     PlaceTwips(CmdKeluar, 8880, 2160, 1095, 375);
 

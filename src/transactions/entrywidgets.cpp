@@ -5,6 +5,7 @@
 #include "platform/choicebox.h"
 #include "platform/fonts.h"
 #include "platform/theme.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -57,6 +58,16 @@ void ShowAmountInWords(QLabel* label, const QString& boxText)
 {
     if (const std::optional<Money> amount = MoneyFromDouble(LeadingNumber(boxText)))
         SetWords(label, AmountInWords(*amount));
+}
+
+QLineEdit* ListSearchBox(const QString& hint, QWidget* parent, int leftTwips, int topTwips)
+{
+    auto* box = new QLineEdit(hint, parent);
+    box->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    box->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    PlaceTwips(box, leftTwips, topTwips, 2415, 360);
+    return box;
 }
 
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent)

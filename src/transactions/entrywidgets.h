@@ -38,6 +38,10 @@ void ShowAmountInWords(QLabel* label, const QString& boxText);
 // only a pick from the list is reported as a choice (ConfigureChoiceBox).
 QComboBox* EditableCombo(const QStringList& items, QWidget* parent);
 
+// The search box of a list window at its place: white, MS Sans Serif 9.75,
+// holding its hint text until the operator types; Enter runs the search.
+QLineEdit* ListSearchBox(const QString& hint, QWidget* parent, int leftTwips, int topTwips);
+
 // Centres a window on the screen it will be shown on.
 void CentreOnScreen(QWidget* window);
 
