@@ -325,10 +325,17 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    auto known = m_texts.constFind(key);
-    if (known == m_texts.cend())
-        known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
-    list.SetCell(row, column, *known);
+    if (size_t(column) >= m_last.size())
+        m_last.resize(size_t(column) + 1);
+    Last& last = m_last[size_t(column)];
+    if (last.key.isNull() || last.key != key) {
+        auto known = m_texts.constFind(key);
+        if (known == m_texts.cend())
+            known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
+        last.key = known.key();
+        last.text = *known;
+    }
+    list.SetCell(row, column, last.text);
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 // A statement with its bound values, in order.
 struct ListStatement {
@@ -84,5 +85,12 @@ public:
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
+    // The day of the column's previous row: rows mostly come by day, so a
+    // comparison with it spares most of the look-ups.
+    struct Last {
+        QByteArray key;
+        QString text;
+    };
     QHash<QByteArray, QString> m_texts;
+    std::vector<Last> m_last; // by the list's column
 };
