@@ -159,9 +159,8 @@ void CcVAS::fill(ListQuery& query)
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
     ListDateCells dates;
-    QHash<QByteArray, QString> states; // the sale state as shown, once per stored text
-    QByteArray lastState;
-    QString lastShown;
+    // The sale state as shown, once per stored text.
+    ListFieldTexts states([](const QVariant& state) { return state.toString().toUpper(); });
     int number = 0;
     while (query.isActive() && query.next()) {
         const int row = LV1->AddNumberedRow(++number);
@@ -173,17 +172,7 @@ void CcVAS::fill(ListQuery& query)
             else
                 SetListCell(*LV1, row, column, query, field);
         }
-        // Most rows hold the state of the row before them.
-        const QByteArray state = query.key(15);
-        if (lastState.isNull() || state.isNull() || state != lastState) {
-            auto shown = states.constFind(state);
-            if (shown == states.cend())
-                shown = states.insert(QByteArray(state.constData(), state.size()),
-                                      query.value(15).toString().toUpper());
-            lastState = state.isNull() ? QByteArray() : shown.key();
-            lastShown = *shown;
-        }
-        LV1->SetCell(row, 16, lastShown);
+        LV1->SetCell(row, 16, states.text(query, 15));
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
