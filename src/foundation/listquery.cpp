@@ -317,6 +317,26 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
 }
 
+const QString& ListFieldTexts::text(const ListQuery& query, int field, const QByteArray& key)
+{
+    if (size_t(field) >= m_last.size())
+        m_last.resize(size_t(field) + 1);
+    Last& last = m_last[size_t(field)];
+    if (key.isNull() || last.key.isNull() || last.key != key) {
+        auto known = m_texts.constFind(key);
+        if (known == m_texts.cend())
+            known = m_texts.insert(QByteArray(key.constData(), key.size()), m_make(query.value(field)));
+        last.key = key.isNull() ? QByteArray() : known.key();
+        last.text = *known;
+    }
+    return last.text;
+}
+
+ListDateCells::ListDateCells()
+    : m_texts(ListDateText)
+{
+}
+
 void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     const QByteArray key = query.key(field);
@@ -325,10 +345,7 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    auto known = m_texts.constFind(key);
-    if (known == m_texts.cend())
-        known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)));
-    list.SetCell(row, column, *known);
+    list.SetCell(row, column, m_texts.text(query, field, key));
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

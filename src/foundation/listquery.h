@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 // A statement with its bound values, in order.
 struct ListStatement {
@@ -77,12 +78,41 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
 // TRIM sees them).
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);
 
+// The texts of one fill made from the stored values of fields, each made
+// once per distinct value (as key() gives it) and shared by the rows that
+// hold it.
+class ListFieldTexts {
+public:
+    using Make = QString (*)(const QVariant& value);
+    explicit ListFieldTexts(Make make)
+        : m_make(make)
+    {
+    }
+    // The text of the field's value in the query's row.
+    const QString& text(const ListQuery& query, int field) { return text(query, field, query.key(field)); }
+    // The same for the value's key read already.
+    const QString& text(const ListQuery& query, int field, const QByteArray& key);
+
+private:
+    // The value of the field's previous row: rows mostly come by day and
+    // repeat their neighbour's texts, so a comparison with it spares most of
+    // the look-ups.
+    struct Last {
+        QByteArray key;
+        QString text;
+    };
+    Make m_make;
+    QHash<QByteArray, QString> m_texts;
+    std::vector<Last> m_last; // by field
+};
+
 // The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
 // stored value and put into the cells of the rows that hold it.
 class ListDateCells {
 public:
+    ListDateCells();
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    ListFieldTexts m_texts;
 };

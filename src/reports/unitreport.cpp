@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -60,10 +61,22 @@ QString JoinedParty(const QVariant& name, const QVariant& address, const QVarian
 
 double UnitReportCache::amount(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    const QByteArray key = query.key(field);
-    if (key.isNull())
-        return 0.0;
-    SetListCell(list, row, column, query, field);
+    // The engine's text is read once, for the cell and for the key.
+    QByteArrayView text;
+    QByteArray key;
+    switch (query.read(field, text)) {
+    case ListQuery::Held::Null: return 0.0;
+    case ListQuery::Held::Utf8:
+        list.SetCellUtf8(row, column, text);
+        key = text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
+        break;
+    case ListQuery::Held::Other:
+        key = query.key(field);
+        if (key.isNull())
+            return 0.0;
+        SetListCell(list, row, column, query, field);
+        break;
+    }
     auto known = m_amounts.constFind(key);
     if (known == m_amounts.cend())
         known = m_amounts.insert(QByteArray(key.constData(), key.size()), LeadingNumber(query.value(field).toString()));
@@ -86,10 +99,14 @@ void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, i
         list.SetCell(row, column, JoinedParty(query.value(first), query.value(first + 1), query.value(first + 2)));
         return;
     }
-    QByteArray joined;
-    joined.reserve(parts[0].size() + parts[1].size() + parts[2].size() + 2);
-    joined.append(parts[0]).append(' ').append(parts[1]).append(' ').append(parts[2]);
-    list.SetCellUtf8(row, column, joined);
+    // Joined on the stack: a row's party costs no allocation.
+    QVarLengthArray<char, 512> joined;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            joined.append(' ');
+        joined.append(parts[i].data(), parts[i].size());
+    }
+    list.SetCellUtf8(row, column, QByteArrayView(joined.constData(), joined.size()));
 }
 
 UnitCosts UnitReportCache::costs(double hargaBeli, double biayaSparePart, double biayaService,

@@ -156,7 +156,8 @@ void CcVAS::fill(ListQuery& query)
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
     ListDateCells dates;
-    QHash<QByteArray, QString> states; // the sale state as shown, once per stored text
+    // The sale state as shown, once per stored text.
+    ListFieldTexts states([](const QVariant& state) { return state.toString().toUpper(); });
     int number = 0;
     while (query.isActive() && query.next()) {
         const int row = LV1->AddNumberedRow(++number);
@@ -168,11 +169,7 @@ void CcVAS::fill(ListQuery& query)
             else
                 SetListCell(*LV1, row, column, query, field);
         }
-        const QByteArray state = query.key(15);
-        auto shown = states.constFind(state);
-        if (shown == states.cend())
-            shown = states.insert(QByteArray(state.constData(), state.size()), query.value(15).toString().toUpper());
-        LV1->SetCell(row, 16, *shown);
+        LV1->SetCell(row, 16, states.text(query, 15));
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
