@@ -111,19 +111,7 @@ protected:
     }
 
     // Every column of the goods row with the code, by name (empty when missing).
-    QVariantMap storedGoods(const QString& kode)
-    {
-        QSqlQuery query(db());
-        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Tx(Tbl::MASTERBARANG), Tx(Col::Kode)));
-        query.addBindValue(kode);
-        QVariantMap row;
-        if (!query.exec() || !query.next())
-            return row;
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), query.value(i));
-        return row;
-    }
+    QVariantMap storedGoods(const QString& kode) { return storedRowOf(Tbl::MASTERBARANG, kode); }
 
     int count(const char* table)
     {

@@ -4,9 +4,22 @@
 #include "foundation/globals.h"
 #include "foundation/names.h"
 #include "foundation/schema.h"
+#include "masterdata/aabarang.h"
+#include "masterdata/aabaranghapus.h"
+#include "masterdata/aabaranginput.h"
+#include "masterdata/aabarangkategori.h"
+#include "masterdata/aabarangsatuan.h"
+#include "masterdata/aadokter.h"
+#include "masterdata/aadokterinput.h"
+#include "masterdata/frmkatalog.h"
+#include "settings/frmpengaturan.h"
+#include "settings/frmpengaturan2.h"
+#include "settings/frmpengaturandbhapus.h"
 #include "platform/clock.h"
 #include "shell/aaabout.h"
 #include "shell/frmmuka.h"
+#include "shell/frmoperator.h"
+#include "shell/frmpassword.h"
 #include "shell/frmrubahwallpaper.h"
 #include "shell/frmukeluar.h"
 #include "shell/frmutama.h"
@@ -68,6 +81,21 @@ FrmUtama* ShellTest::openMainWindow(const QString& operatorName)
 void ShellTest::unloadShell()
 {
     Globals::MainCloseGuard = 0;
+    // The windows the ribbon opens, the questions and editors over them first.
+    AaDokterHapus::Unload();
+    AaDokterInput::Unload();
+    AaDokter::Unload();
+    FrmKatalog::Unload();
+    FrmOperator::Unload();
+    FrmPengaturanDBHapus::Unload();
+    FrmPengaturan2::Unload();
+    FrmPengaturan::Unload();
+    FrmPassword::Unload();
+    AaBarangKategori::Unload();
+    AaBarangSatuan::Unload();
+    AaBarangHapus::Unload();
+    AaBarangInput::Unload();
+    AaBarang::Unload();
     FrmRubahWallpaper::Unload();
     AaAbout::Unload();
     FrmUKeluar::Unload();

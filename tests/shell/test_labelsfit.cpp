@@ -278,23 +278,9 @@ protected:
                                                                CcPenjualanInput::Peek(), CcVASInput::Peek()})
             if (window)
                 window->close();
-        AaDokterHapus::Unload();
-        AaDokterInput::Unload();
-        AaDokter::Unload();
-        FrmKatalog::Unload();
-        FrmOperator::Unload();
-        FrmPengaturanDBHapus::Unload();
-        FrmPengaturan2::Unload();
-        FrmPengaturan::Unload();
-        FrmPassword::Unload();
         FrmServerMySQL::Unload();
         FrmLokasiDatabase::Unload();
         frmLogin::Unload();
-        AaBarangKategori::Unload();
-        AaBarangSatuan::Unload();
-        AaBarangInput::Unload();
-        AaBarangHapus::Unload();
-        AaBarang::Unload();
         settle();
         ShellTest::TearDown();
     }

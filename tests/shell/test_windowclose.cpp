@@ -154,24 +154,6 @@ struct AfterClose {
 
 class WindowChecks : public ShellTest {
 protected:
-    void TearDown() override
-    {
-        AaDokterHapus::Unload();
-        AaDokterInput::Unload();
-        AaDokter::Unload();
-        FrmKatalog::Unload();
-        FrmOperator::Unload();
-        FrmPengaturanDBHapus::Unload();
-        FrmPengaturan2::Unload();
-        FrmPengaturan::Unload();
-        FrmPassword::Unload();
-        AaBarangHapus::Unload();
-        AaBarangInput::Unload();
-        AaBarang::Unload();
-        settle();
-        ShellTest::TearDown();
-    }
-
     // Opens the window over another child window and closes it one way.
     AfterClose openAndClose(FrmUtama* main, const WindowToClose& entry, bool byWindowManager)
     {

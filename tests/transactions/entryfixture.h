@@ -208,10 +208,13 @@ protected:
     }
 
     // Every column of the row with the key, by name (empty when it is missing).
-    QVariantMap storedRow(const QString& kode)
+    QVariantMap storedRow(const QString& kode) { return storedRowOf(Tbl::TRANSAKSIJUALBELI, kode); }
+
+    // The same for a row of any table keyed by Kode.
+    QVariantMap storedRowOf(const char* table, const QString& kode)
     {
         QSqlQuery query(db());
-        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Tx(Tbl::TRANSAKSIJUALBELI), Tx(Col::Kode)));
+        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Tx(table), Tx(Col::Kode)));
         query.addBindValue(kode);
         QVariantMap row;
         if (!query.exec() || !query.next())
