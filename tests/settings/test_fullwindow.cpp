@@ -10,6 +10,7 @@
 #include "platform/listview.h"
 #include "settings/frmpengaturan2.h"
 #include "settings/frmpengaturandbhapus.h"
+#include "support/windowchecks.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -187,6 +188,31 @@ TEST_F(FullWindowTest, OnlyAPickStoresThePriceDateRule)
     for (int i = 7; i <= 20; ++i)
         expected << QVariant();
     EXPECT_EQ(rows[0], expected);
+}
+
+// The boxes that show their text cut at the start, one a line.
+std::string CutChoices(QWidget* window)
+{
+    return ChoiceBoxesNotShowingTheirStart(window).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FullWindowTest, TheLongChoicesShowFromTheirFirstLetter)
+{
+    FrmPengaturan* window = open();
+    EXPECT_EQ(CutChoices(window), "");
+    // A pick of the longer entry, by the keys, in both frames.
+    for (const int box : {2, 5}) {
+        SCOPED_TRACE(box);
+        QComboBox* choice = window->txtRubahTanggalHarga[box];
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), FrmPengaturan::RubahTanggalHargaChoices()[box][1]);
+        EXPECT_TRUE(window->CmdKeluar->hasFocus());
+        EXPECT_EQ(CutChoices(choice), "");
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Up);
+        EXPECT_EQ(CutChoices(choice), "");
+    }
 }
 
 TEST_F(FullWindowTest, DatabaseLocationOnBothRoads)
