@@ -191,7 +191,7 @@ TEST_F(FullWindowTest, OnlyAPickStoresThePriceDateRule)
 }
 
 // The boxes that show their text cut at the start, one a line.
-std::string CutChoices(QWidget* window)
+static std::string CutChoices(QWidget* window)
 {
     return ChoiceBoxesNotShowingTheirStart(window).join(QLatin1Char('\n')).toStdString();
 }
