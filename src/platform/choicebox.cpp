@@ -1,6 +1,7 @@
 #include "platform/choicebox.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -43,7 +44,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
-        setCursorPosition(0);
+        // A context menu or another window in between keeps the selection,
+        // as the editor itself does, so that Copy still has its text.
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            setCursorPosition(0);
     }
 
 private:
