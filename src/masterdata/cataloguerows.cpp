@@ -109,8 +109,10 @@ void CetakKatalog(const QStringList& rows, PrintCanvas& canvas)
         const QString text = row.size() <= PrintedRowLength
                                  ? row
                                  : QStringList(Graphemes(row).mid(0, PrintedRowLength)).join(QString());
-        // Column 1 is on the same line only while that line is still empty.
-        out.printAt(1, text);
+        // Column 1 is on the same line only while that line is still empty;
+        // a row is one line, cut at the paper's edge, so that a page holds
+        // as many rows as its height gives.
+        out.printLineAt(1, text);
     }
     out.endDocument();
 }

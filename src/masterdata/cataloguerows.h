@@ -59,8 +59,9 @@ private:
 inline constexpr int PrintedRowLength = 190;
 
 // The catalogue on paper: every row with text, cut to its first 190
-// characters, one line each in Arial 10, black, from the top of the page; an
-// empty row takes no line. Pages follow as they fill.
+// characters, one line each in Arial 10, black, from the top of the page,
+// what passes the paper's edge cut there; an empty row takes no line. Pages
+// follow as they fill.
 void CetakKatalog(const QStringList& rows, PrintCanvas& canvas);
 // Sends the catalogue to the printer (or its PDF stand-in). Rows without any
 // text send no document at all.

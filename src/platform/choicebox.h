@@ -8,5 +8,6 @@ class QComboBox;
 // not even when it spells one of the items or the focus leaves the box. Only
 // a pick from the list (the drop-down, the arrow keys, the wheel) reports
 // activated(), so a window that stores a choice on activated() stores picks
-// only.
+// only. A text longer than the box shows from its first letter, except while
+// the operator types in it.
 void ConfigureChoiceBox(QComboBox* box);

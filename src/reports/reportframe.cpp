@@ -6,6 +6,7 @@
 #include "foundation/sqldialect.h"
 #include "platform/clock.h"
 #include "platform/choicebox.h"
+#include "platform/datebox.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
@@ -46,7 +47,7 @@ QLabel* autoSizedBlueLabel(const QString& caption, QWidget* parent, int left, in
 
 QDateEdit* datePicker(QWidget* parent)
 {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new DateBox(parent);
     // The month shows in English, as in the lists, whatever the user's language.
     picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -60,6 +61,9 @@ QLineEdit* dateText(QWidget* parent)
     auto* text = new QLineEdit(QStringLiteral("Text1"), parent);
     text->setFont(WinFont(QStringLiteral("MS Sans Serif"), 9.75));
     text->setStyleSheet(QStringLiteral("background: white;"));
+    // It lies hidden under its picker: the focus goes to the picker, where
+    // the operator sees what he types.
+    text->setFocusPolicy(Qt::NoFocus);
     return text;
 }
 

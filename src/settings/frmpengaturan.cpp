@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -100,12 +99,14 @@ FrmPengaturan::FrmPengaturan()
     Label7->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
     PlaceTwips(Label7, 120, 0, 5055, 735);
 
-    Frame2 = new QFrame(this);
-    PlaceTwips(Frame2, 240, 720, 12375, 2175);
-    auto* operators = new QVBoxLayout(Frame2);
-    operators->setContentsMargins(0, 0, 0, 0);
+    Frame2 = frame(QStringLiteral("Pengaturan Data Operator"), this, 240, 720, 12375, 2175);
+    Frame2->setFont(WinFont(QStringLiteral("Verdana"), 12, true));
+    SetFrameBackColor(Frame2, SettingsBackColor);
+    // The page lies over the whole frame, caption included, so that its list
+    // and buttons keep their places in the frame; it keeps the window's type.
     Operators = new OperatorsPage(Frame2);
-    operators->addWidget(Operators);
+    Operators->setFont(font());
+    Operators->setGeometry(Frame2->rect());
 
     Frame1 = frame(QString(), this, 240, 3000, 6015, 2535);
     Frame3 = frame(QStringLiteral("Header"), Frame1, 120, 120, 5775, 1095);
@@ -210,7 +211,7 @@ void FrmPengaturan::Form_Load()
 {
     const QColor swatch = AaaaTheme::Colours(Globals::ThemeIndex).PictureTransaksi;
     setBackColor(swatch);
-    for (QGroupBox* frame : {Frame1, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame11})
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame11})
         SetFrameBackColor(frame, swatch);
     TakeRibbonBackground(this, Globals::ThemeIndex);
     // A window that cannot reach the database still opens, with empty boxes.
@@ -328,8 +329,10 @@ void FrmPengaturan::Form_Resize()
     const int w = PixelsToTwips(width());
     const int h = PixelsToTwips(height());
     // Too narrow a window leaves the operators frame as it was.
-    if (w - 600 >= 0)
+    if (w - 600 >= 0) {
         Frame2->resize(Twips(w - 600), Frame2->height());
+        Operators->resize(Frame2->size());
+    }
     CmdKeluar->move(Twips(w - 1600), Twips(h - 1000));
 }
 

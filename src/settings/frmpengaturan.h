@@ -28,7 +28,7 @@ public:
     static void BringForward();
 
     QLabel* Label7;
-    QFrame* Frame2; // the operators page fills it
+    QGroupBox* Frame2; // "Pengaturan Data Operator"; the operators page fills it
     OperatorsPage* Operators;
     QGroupBox* Frame1;
     QGroupBox* Frame3;

@@ -3,8 +3,9 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <algorithm>
 #include <QAbstractButton>
-
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,14 @@ QGroupBox* SettingsFrame(const QString& caption, QWidget* parent, const QColor& 
 void SetFrameBackColor(QGroupBox* frame, const QColor& back)
 {
     const QColor caption = frame->property("captionColour").value<QColor>();
+    // The border runs through the middle of the caption, whatever its size.
+    const int captionMiddle = std::max(7, QFontMetrics(frame->font()).height() / 2);
     frame->setStyleSheet(QStringLiteral("QGroupBox { background: %1; border: 1px solid rgb(100,120,150); "
-                                        "margin-top: 7px; }"
+                                        "margin-top: %3px; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
                                         "color: %2; }")
-                             .arg(back.name(), caption.name()));
+                             .arg(back.name(), caption.name())
+                             .arg(captionMiddle));
 }
 
 QLabel* TransparentLabel(const QString& text, QWidget* parent, int left, int top, const QColor& colour)

@@ -162,15 +162,18 @@ void PrintModel::printNumberAt(int column, qint64 number)
     printAt(column, NumberText(number));
 }
 
-void PrintModel::printRuleAt(int column, const QString& rule)
+void PrintModel::printLineAt(int column, const QString& text)
 {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QString line = text;
+    line.replace(lineBreak, QStringLiteral(" "));
     tabTo(column);
     const double room = m_canvas.printableSize().width() - m_x;
-    if (m_canvas.textWidth(rule) <= room + Tolerance * m_columnWidth) {
-        emitText(rule);
+    if (m_canvas.textWidth(line) <= room + Tolerance * m_columnWidth) {
+        emitText(line);
         return;
     }
-    const QStringList chars = Graphemes(rule);
+    const QStringList chars = Graphemes(line);
     emitText(chars.mid(0, fittingCount(chars, room)).join(QString()));
 }
 

@@ -25,7 +25,8 @@
 // Text with line breaks continues on the following lines at its own column,
 // and text that would run past the right edge goes on at its column on the
 // next line (at column 1 when the column leaves too little room), so nothing
-// printed is lost off the paper. Rules are cut at the right edge instead.
+// printed is lost off the paper. Rules, and the lines of a document that
+// prints one line per item, are cut at the right edge instead.
 class PrintModel {
 public:
     explicit PrintModel(PrintCanvas& canvas);
@@ -41,8 +42,11 @@ public:
     // A number item: its digits with a blank (or the minus sign) before them
     // and a blank after them.
     void printNumberAt(int column, qint64 number);
+    // Text kept on one line: what passes the right edge is cut there, never
+    // carried to the next line; a line break in it prints as a blank.
+    void printLineAt(int column, const QString& text);
     // A rule of repeated characters, cut where the page ends.
-    void printRuleAt(int column, const QString& rule);
+    void printRuleAt(int column, const QString& rule) { printLineAt(column, rule); }
     void lineEnd();
     // A requested page break.
     void newPage();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +130,50 @@ TEST(CatalogueRules, PrintGivesOneLinePerRowWithTextCutTo190)
         EXPECT_EQ(text.colour, QColor(Qt::black));
     }
     EXPECT_EQ(canvas.endCount(), 1);
+}
+
+TEST(CatalogueRules, OnA4EveryRowIsOneLineCutAtTheEdgeAndPagesHoldWhatTheirHeightGives)
+{
+    // Rows as a shop's names run: far wider than the paper in Arial 10.
+    QStringList rows;
+    for (int i = 1; i <= 100; ++i) {
+        QString row = QStringLiteral("Baris %1 Samsung Galaxy Note Ultra 512 GB Hitam Garansi Resmi").arg(i, 3, 10, QLatin1Char('0'));
+        while (row.size() < PrintedRowLength)
+            row += QStringLiteral(" Garansi Resmi");
+        rows << row.left(PrintedRowLength);
+        if (i % 10 == 0)
+            rows << QString(); // a spacer takes no line
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("katalog.pdf"));
+    {
+        const auto canvas = PrinterCanvas::forPdf(path, QStringLiteral("Katalog Harga"));
+        CetakKatalog(rows, *canvas);
+    }
+    // The lines a page holds: as many as its printable height gives in the font.
+    const auto measure = PrinterCanvas::forPdf(folder.filePath(QStringLiteral("unused.pdf")), QString());
+    measure->setFont(QStringLiteral("Arial"), 10, false);
+    const int perPage = int(measure->printableSize().height() / measure->lineHeight() + 1e-3);
+    ASSERT_GT(perPage, 20);
+    ASSERT_LT(perPage, 100);
+
+    const QList<QStringList> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 2) << Lines(pages);
+    EXPECT_EQ(pages[0].size(), perPage);
+    EXPECT_EQ(pages[1].size(), 100 - perPage);
+    int next = 1;
+    for (const QStringList& page : pages) {
+        for (const QString& shown : Squeezed(page)) {
+            SCOPED_TRACE(shown.toStdString());
+            const QString row = rows[rows.indexOf(QRegularExpression(QStringLiteral("^Baris %1 .*").arg(next, 3, 10, QLatin1Char('0'))))];
+            // One line per row, in order, holding the row's start up to the edge.
+            EXPECT_TRUE(row.startsWith(shown));
+            EXPECT_GT(shown.size(), 60);
+            EXPECT_LT(shown.size(), PrintedRowLength);
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, 101);
 }
 
 TEST_F(Catalogue, SearchMatchesCodeJoinedWithNameAsTyped)

@@ -319,6 +319,34 @@ TEST_F(ListWindows, TypingInTheConditionBoxRefillsAtEveryLetterAndKeepsTheFocus)
     EXPECT_EQ(window->TxtHeader->text(), QStringLiteral("TABEL PEMBELIAN BARANG BARU"));
 }
 
+TEST_F(ListWindows, APeriodTypedIntoBothDateBoxesFiltersTheList)
+{
+    ASSERT_TRUE(InsertUnit(db(), Bought("dec", At(2025, 12, 31, 23, 0), "1")));
+    ASSERT_TRUE(InsertUnit(db(), Bought("jan1", At(2026, 1, 1, 8, 0), "10")));
+    ASSERT_TRUE(InsertUnit(db(), Bought("jan31", At(2026, 1, 31, 20, 0), "100")));
+    ASSERT_TRUE(InsertUnit(db(), Bought("feb", At(2026, 2, 1), "1000")));
+    TestMainWindow main;
+    CcPembelian::BringForward();
+    CcPembelian* window = CcPembelian::Peek();
+    main.area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.area()));
+
+    // The clerk comes round to the first date box by Tab and types the days
+    // over what the boxes show, section by section, without deleting first.
+    window->CmdKeluar->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(window->TxtTanggal1->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01012026"));
+    EXPECT_EQ(window->TxtTanggal1->date(), QDate(2026, 1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(window->TxtTanggal2->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31012026"));
+    EXPECT_EQ(window->TxtTanggal2->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(ColumnCells(window->LV1, 1), (QStringList{"jan1", "jan31"}));
+    EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("110"));
+    EXPECT_TRUE(window->TxtTanggal2->hasFocus());
+}
+
 TEST_F(ListWindows, ComingBackToTheWindowShowsRowsSavedMeanwhile)
 {
     TestMainWindow main;

@@ -2,6 +2,7 @@
 
 #include "foundation/frmlokasidatabase.h"
 #include "foundation/frmservermysql.h"
+#include "platform/fonts.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "settings/frmpengaturan.h"
@@ -9,6 +10,7 @@
 #include "platform/listview.h"
 #include "settings/frmpengaturan2.h"
 #include "settings/frmpengaturandbhapus.h"
+#include "support/windowchecks.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +82,37 @@ TEST_F(FullWindowTest, LoadShowsTheStoredValuesAndTheDatabaseFile)
     EXPECT_LE(window->Label16->heightForWidth(window->Label16->width()), window->Label16->height());
     EXPECT_LE(window->Label7->sizeHint().width(), window->Label7->width());
     EXPECT_LE(window->Label2->geometry().right(), window->width());
+}
+
+TEST_F(FullWindowTest, TheOperatorsFrameShowsItsCaptionWholeAboveTheList)
+{
+    FrmPengaturan* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* frame = window->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    ASSERT_NE(frame, nullptr) << "the operators page sits in a bare frame";
+    EXPECT_EQ(frame->title(), QStringLiteral("Pengaturan Data Operator"));
+    EXPECT_EQ(frame->font().family(), WinFont(QStringLiteral("Verdana"), 12, true).family());
+    EXPECT_EQ(frame->font().pointSizeF(), 12);
+    EXPECT_TRUE(frame->font().bold());
+    // The page inside keeps its own places and small type.
+    EXPECT_EQ(window->Operators->LV1->mapTo(frame, QPoint(0, 0)), QPoint(Twips(120), Twips(360)));
+    EXPECT_EQ(window->Operators->CmdBaru->mapTo(frame, QPoint(0, 0)), QPoint(Twips(120), Twips(1800)));
+    EXPECT_EQ(window->Operators->font().pointSizeF(), window->font().pointSizeF());
+    EXPECT_EQ(frame->palette().color(QPalette::Window), window->Frame1->palette().color(QPalette::Window));
+
+    // As drawn: the caption in the frames' blue, whole, over the list.
+    const QImage drawn = frame->grab().toImage();
+    const int listTop = window->Operators->LV1->mapTo(frame, QPoint(0, 0)).y();
+    QRect caption;
+    for (int y = 0; y < listTop; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == QColor(0, 0, 255))
+                caption |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(caption.isEmpty()) << "no caption drawn above the list";
+    const int textWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+    EXPECT_GE(caption.width(), textWidth - 4) << caption.width() << " of " << textWidth;
+    EXPECT_GE(caption.top(), 0);
+    EXPECT_LT(caption.bottom(), listTop);
 }
 
 TEST_F(FullWindowTest, SaveWritesAllEightValuesAndKeepsWhatTheShortWindowStoredMeanwhile)
@@ -155,6 +188,31 @@ TEST_F(FullWindowTest, OnlyAPickStoresThePriceDateRule)
     for (int i = 7; i <= 20; ++i)
         expected << QVariant();
     EXPECT_EQ(rows[0], expected);
+}
+
+// The boxes that show their text cut at the start, one a line.
+static std::string CutChoices(QWidget* window)
+{
+    return ChoiceBoxesNotShowingTheirStart(window).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FullWindowTest, TheLongChoicesShowFromTheirFirstLetter)
+{
+    FrmPengaturan* window = open();
+    EXPECT_EQ(CutChoices(window), "");
+    // A pick of the longer entry, by the keys, in both frames.
+    for (const int box : {2, 5}) {
+        SCOPED_TRACE(box);
+        QComboBox* choice = window->txtRubahTanggalHarga[box];
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), FrmPengaturan::RubahTanggalHargaChoices()[box][1]);
+        EXPECT_TRUE(window->CmdKeluar->hasFocus());
+        EXPECT_EQ(CutChoices(choice), "");
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Up);
+        EXPECT_EQ(CutChoices(choice), "");
+    }
 }
 
 TEST_F(FullWindowTest, DatabaseLocationOnBothRoads)

@@ -325,6 +325,8 @@ TEST_F(LabelsFit, EveryLabelOfEveryWindowHoldsItsText)
         ASSERT_NE(window, nullptr);
         const QStringList unfit = DescribeLabelsThatDoNotFit(window);
         EXPECT_TRUE(unfit.isEmpty()) << entry.name << ":\n" << unfit.join(QLatin1Char('\n')).toStdString();
+        const QStringList cut = ChoiceBoxesNotShowingTheirStart(window);
+        EXPECT_TRUE(cut.isEmpty()) << entry.name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
     }
 }
 

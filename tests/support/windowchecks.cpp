@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QWidget>
 #include <qtestspontaneevent.h>
@@ -218,6 +220,31 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window)
         if (BeyondItsParent(label))
             line += QStringLiteral(", past the edge of ") + Name(label->parentWidget());
         out << line;
+    }
+    return out;
+}
+
+QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
+{
+    QStringList out;
+    QList<QComboBox*> boxes = window->findChildren<QComboBox*>();
+    if (auto* self = qobject_cast<QComboBox*>(window))
+        boxes.prepend(self);
+    for (QComboBox* box : boxes) {
+        QLineEdit* editor = box->lineEdit();
+        if (!box->isVisible() || !editor || editor->text().isEmpty())
+            continue;
+        // The editor settles how far its text is scrolled when it paints.
+        editor->grab();
+        const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QString before = editor->text().left(editor->cursorPosition());
+        const int start = cursor.center().x() - QFontMetrics(editor->font()).horizontalAdvance(before);
+        const int innerLeft = editor->contentsRect().left() + editor->textMargins().left();
+        // A pixel or two is the cursor's own rounding; a letter is more.
+        if (start < innerLeft - 2)
+            out << QStringLiteral("%1 \"%2\": starts %3 px left of its inner edge")
+                       .arg(Name(box), editor->text())
+                       .arg(innerLeft - start);
     }
     return out;
 }

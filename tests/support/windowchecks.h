@@ -28,3 +28,10 @@ QList<QLabel*> LabelsThatDoNotFit(QWidget* window);
 // The same labels, each as "<name> \"<text>\": needs WxH, has WxH", for a
 // failure message that says which label it is.
 QStringList DescribeLabelsThatDoNotFit(QWidget* window);
+
+// The visible editable drop-down boxes in the window (the window itself
+// included) whose text does not show from its first letter: its start is
+// scrolled out of the box, as a box's editor does with a text longer than the
+// box when the cursor stands at its end. Each as "<name> \"<text>\": starts
+// N px left of its inner edge". Call it on a window as the program shows it.
+QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window);

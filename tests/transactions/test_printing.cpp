@@ -312,6 +312,21 @@ TEST(PrintModel, LineBreaksAndTheRightEdgeContinueAtTheItemsColumn)
                               }));
 }
 
+TEST(PrintModel, ALineItemIsCutAtTheRightEdgeAndNeverGoesOnToTheNextLine)
+{
+    RecordingCanvas canvas(30, 40);
+    PrintModel out(canvas);
+    out.printLineAt(1, QStringLiteral("Jl. Kenanga Nomor 5 Kota Baru Selatan"));
+    out.printLineAt(5, QStringLiteral("Mulus\nDus lengkap dan charger asli"));
+    out.printLineAt(1, QStringLiteral("x"));
+    out.endDocument();
+    EXPECT_EQ(Lines(canvas.page(0)), Lines(QStringList{
+                                  QStringLiteral("Jl. Kenanga Nomor 5 Kota Baru"),
+                                  QStringLiteral("    Mulus Dus lengkap dan char"),
+                                  QStringLiteral("x"),
+                              }));
+}
+
 // ----------------------------------------------------------------- shop header
 
 TEST_F(PrintingDatabase, ShopHeaderIsTheFirstHeaderRowTrimmed)

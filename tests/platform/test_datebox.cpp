@@ -1,0 +1,46 @@
+// The date box takes a date typed over the one it shows, part by part, as a
+// desktop date picker does.
+#include "platform/datebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+TEST(DateBox, TypedDigitsReplaceEachPartAndMoveOnWhenItIsFull)
+{
+    const struct {
+        QDate shown;
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {QDate(2012, 3, 9), "01012026", QDate(2026, 1, 1)},
+        {QDate(2012, 3, 9), "3112", QDate(2012, 12, 31)},  // "1" waits for "2": December
+        {QDate(2012, 3, 9), "0572019", QDate(2019, 7, 5)}, // "7" can only be July
+        {QDate(2024, 3, 31), "3102", QDate(2024, 2, 29)},  // the day February lacks becomes its last
+        {QDate(2012, 3, 9), "01132026", QDate(2026, 3, 1)}, // no 13th month: the "3" alone
+        {QDate(2012, 3, 9), "10jan2026", QDate(2026, 1, 10)}, // the month's name still works
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* box = new DateBox(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        box->setDate(c.shown);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->date(), c.taken) << box->text().toStdString();
+    }
+}
