@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "foundation/regionalsettings.h"
 #include "platform/secretstore.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main(int argc, char* argv[])
     }
     setKeyringAllowed(false);
     QApplication application(argc, argv);
+    // As the program does: the C library's numbers stay in the C form under
+    // the locale the environment names.
+    UseCNumberFormInCLibrary();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
