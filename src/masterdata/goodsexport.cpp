@@ -41,6 +41,24 @@ std::vector<ColumnKind> columnKinds(const QSqlRecord& record)
     return kinds;
 }
 
+bool isHex(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// "_xHHHH_" starts at the position (the x in either case).
+bool escapeAt(const QString& text, qsizetype at)
+{
+    if (at + 7 > text.size() || text[at] != QLatin1Char('_') || text[at + 6] != QLatin1Char('_')
+        || (text[at + 1] != QLatin1Char('x') && text[at + 1] != QLatin1Char('X')))
+        return false;
+    for (qsizetype i = at + 2; i < at + 6; ++i)
+        if (!isHex(text[i]))
+            return false;
+    return true;
+}
+
 bool isNumberValue(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -78,7 +96,7 @@ public:
     {
         if (value.isEmpty())
             return;
-        const QByteArray utf8 = value.left(MaxCellText).toUtf8();
+        const QByteArray utf8 = SheetText(value.left(MaxCellText)).toUtf8();
         check(worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
         widen(column, std::min(value.size(), MaxCellText));
     }
@@ -144,27 +162,37 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
-} // namespace
+// How a sheet holds its texts. Inline, each in its cell: the rows go out one
+// after another and the library keeps only the current one in memory (a
+// hundred thousand goods need no more than ten megabytes). Shared, in one
+// table for the workbook: the only form in which every reader, also one that
+// does not decode the escape in a cell's own text, shows an escaped text as
+// stored; the whole sheet is then held until it is written.
+enum class SheetTexts { Inline, Shared };
 
-WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path)
+struct SheetOutcome {
+    WorkbookOutcome workbook;
+    bool needsSharedTexts = false; // an inline sheet met an escaped text and was not written
+};
+
+SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, const QString& path, SheetTexts texts)
 {
-    WorkbookOutcome outcome;
+    SheetOutcome result;
+    WorkbookOutcome& outcome = result.workbook;
     QSqlQuery query(database);
     if (!RunListStatement(query, database, statement)) {
         outcome.read = false;
         outcome.error = query.lastError().text();
-        return outcome;
+        return result;
     }
 
-    // Rows go out one after another, so the library keeps only the current
-    // one in memory: a hundred thousand goods need no more than ten.
     lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
+    options.constant_memory = texts == SheetTexts::Inline ? LXW_TRUE : LXW_FALSE;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook) {
         outcome.error = QStringLiteral("workbook");
-        return outcome;
+        return result;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
     const QSqlRecord record = query.record();
@@ -185,13 +213,28 @@ WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& s
                 break;
             case ColumnKind::DateTime: writer.date(row, column, value); break;
             default:
-                if (isNumberValue(value))
+                if (isNumberValue(value)) {
                     writer.number(row, column, value.toDouble());
-                else
-                    writer.text(row, column, value.toString());
+                    break;
+                }
+                const QString text = value.toString();
+                if (texts == SheetTexts::Inline && HoldsSheetEscape(text)) {
+                    result.needsSharedTexts = true;
+                    break;
+                }
+                writer.text(row, column, text);
             }
+            if (result.needsSharedTexts)
+                break;
         }
+        if (result.needsSharedTexts)
+            break;
         ++row;
+    }
+    if (result.needsSharedTexts) {
+        workbook_close(workbook);
+        QFile::remove(path);
+        return result;
     }
     writer.fitColumns();
     const lxw_error closed = workbook_close(workbook);
@@ -200,10 +243,46 @@ WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& s
     if (error != LXW_NO_ERROR || !QFile::exists(path)) {
         outcome.error = QString::fromUtf8(lxw_strerror(error));
         QFile::remove(path);
-        return outcome;
+        return result;
     }
     outcome.written = true;
-    return outcome;
+    return result;
+}
+
+} // namespace
+
+bool HoldsSheetEscape(const QString& text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('_')); at >= 0; at = text.indexOf(QLatin1Char('_'), at + 1))
+        if (escapeAt(text, at))
+            return true;
+    return false;
+}
+
+QString SheetText(const QString& text)
+{
+    if (!HoldsSheetEscape(text))
+        return text;
+    // Every underscore that starts a pattern, also one that ends the pattern
+    // before it ("_x0041_x0042_"), is escaped.
+    QString out;
+    out.reserve(text.size() + 14);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        out += text[at];
+        if (escapeAt(text, at))
+            out += QStringLiteral("x005F_");
+    }
+    return out;
+}
+
+WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path)
+{
+    // Nearly every export holds no escaped text and goes out row by row; one
+    // that does is written again with its texts in the shared table.
+    SheetOutcome written = writeSheet(database, statement, path, SheetTexts::Inline);
+    if (written.needsSharedTexts)
+        written = writeSheet(database, statement, path, SheetTexts::Shared);
+    return written.workbook;
 }
 
 QString ExportFileFor(const QString& folder)
