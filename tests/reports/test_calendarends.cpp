@@ -125,18 +125,8 @@ TEST_F(CalendarEnds, TheLastDayAndTotalsTooLargeOnTheEmbeddedRoad)
 TEST(CalendarEndsMysql, TheLastDayAndTotalsTooLargeOnTheServer)
 {
     REQUIRE_TEST_SERVER(server);
-    ResetGlobals();
-    const QString name = QStringLiteral("t_calendar_ends");
-    DropServerDatabase(server, name);
-    server.useAsRoot(name);
-    ASSERT_TRUE(OpenMySqlServer()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateMySqlDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
-    ASSERT_TRUE(CreateTables(DatabaseConnection(), true));
-    setClockForTesting([] { return At(2012, 3, 9, 10, 30); });
+    const ServerListDatabase database(server, QStringLiteral("t_calendar_ends"));
+    ASSERT_TRUE(database.ready()) << LastConnectionError().toStdString();
     CheckPeriodsAndTotals(DatabaseConnection());
     CloseWindows();
-    setClockForTesting({});
-    ResetGlobals();
-    DropServerDatabase(server, name);
 }

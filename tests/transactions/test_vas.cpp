@@ -418,21 +418,17 @@ protected:
         // amount; the others keep their stored texts.
         CcVASInput* entry = open(QStringLiteral("20120302-100000-B"));
         ASSERT_NE(entry, nullptr);
-        entry->TxtBiayaService->selectAll();
-        QTest::keyClicks(entry->TxtBiayaService, QStringLiteral("3.125"));
-        {
+        const QString what = QStringLiteral("Total biaya service");
+        const std::pair<QString, QString> refused[] = {
+            {QStringLiteral("3.125"), AmountFormatMessage(what)},
+            {QStringLiteral("99999999999999999999999"), AmountTooLargeMessage(what)}};
+        for (const auto& [typed, message] : refused) {
+            entry->TxtBiayaService->selectAll();
+            QTest::keyClicks(entry->TxtBiayaService, typed);
             ScriptedMessageBox box;
             entry->CmdSimpan_Click();
             ASSERT_EQ(box.count(), 1);
-            EXPECT_EQ(box.last().text, AmountFormatMessage(QStringLiteral("Total biaya service")));
-        }
-        entry->TxtBiayaService->selectAll();
-        QTest::keyClicks(entry->TxtBiayaService, QStringLiteral("99999999999999999999999"));
-        {
-            ScriptedMessageBox box;
-            entry->CmdSimpan_Click();
-            ASSERT_EQ(box.count(), 1);
-            EXPECT_EQ(box.last().text, AmountTooLargeMessage(QStringLiteral("Total biaya service")));
+            EXPECT_EQ(box.last().text, message);
         }
         entry->TxtBiayaService->selectAll();
         QTest::keyClicks(entry->TxtBiayaService, QStringLiteral("2.12"));
