@@ -72,11 +72,19 @@ bool isNumberValue(const QVariant& value)
     }
 }
 
+// How a sheet holds its texts. Inline, each in its cell: the rows go out one
+// after another and the library keeps only the current one in memory (a
+// hundred thousand goods need no more than ten megabytes). Shared, in one
+// table for the workbook: the only form in which every reader, also one that
+// does not decode the escape in a cell's own text, shows an escaped text as
+// stored; the whole sheet is then held until it is written.
+enum class SheetTexts { Inline, Shared };
+
 // The sheet being written, and the widest text of each of its columns.
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns)
-        : m_sheet(sheet), m_widths(columns, 0)
+    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns, SheetTexts texts)
+        : m_sheet(sheet), m_texts(texts), m_widths(columns, 0)
     {
         m_dateFormat = workbook_add_format(workbook);
         format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
@@ -96,6 +104,10 @@ public:
     {
         if (value.isEmpty())
             return;
+        if (m_texts == SheetTexts::Inline && HoldsSheetEscape(value)) {
+            m_needsSharedTexts = true;
+            return;
+        }
         const QByteArray utf8 = SheetText(value.left(MaxCellText)).toUtf8();
         check(worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
         widen(column, std::min(value.size(), MaxCellText));
@@ -129,6 +141,8 @@ public:
     }
 
     lxw_error error() const { return m_error; }
+    // An inline sheet met a text that only the shared table holds right.
+    bool needsSharedTexts() const { return m_needsSharedTexts; }
 
 private:
     void check(lxw_error error)
@@ -155,20 +169,14 @@ private:
     }
 
     lxw_worksheet* m_sheet;
+    SheetTexts m_texts;
+    bool m_needsSharedTexts = false;
     lxw_format* m_dateFormat = nullptr;
     QHash<double, qsizetype> m_numberWidths;
     QHash<QString, std::optional<lxw_datetime>> m_dates;
     std::vector<qsizetype> m_widths;
     lxw_error m_error = LXW_NO_ERROR;
 };
-
-// How a sheet holds its texts. Inline, each in its cell: the rows go out one
-// after another and the library keeps only the current one in memory (a
-// hundred thousand goods need no more than ten megabytes). Shared, in one
-// table for the workbook: the only form in which every reader, also one that
-// does not decode the escape in a cell's own text, shows an escaped text as
-// stored; the whole sheet is then held until it is written.
-enum class SheetTexts { Inline, Shared };
 
 struct SheetOutcome {
     WorkbookOutcome workbook;
@@ -198,9 +206,9 @@ SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, c
     const QSqlRecord record = query.record();
     const std::vector<ColumnKind> kinds = columnKinds(record);
     const int columns = record.count();
-    SheetWriter writer(workbook, sheet, size_t(columns));
+    SheetWriter writer(workbook, sheet, size_t(columns), texts);
     lxw_row_t row = 0;
-    while (query.next()) {
+    while (!writer.needsSharedTexts() && query.next()) {
         for (int i = 0; i < columns; ++i) {
             const QVariant value = query.value(i);
             if (value.isNull())
@@ -213,25 +221,16 @@ SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, c
                 break;
             case ColumnKind::DateTime: writer.date(row, column, value); break;
             default:
-                if (isNumberValue(value)) {
+                if (isNumberValue(value))
                     writer.number(row, column, value.toDouble());
-                    break;
-                }
-                const QString text = value.toString();
-                if (texts == SheetTexts::Inline && HoldsSheetEscape(text)) {
-                    result.needsSharedTexts = true;
-                    break;
-                }
-                writer.text(row, column, text);
+                else
+                    writer.text(row, column, value.toString());
             }
-            if (result.needsSharedTexts)
-                break;
         }
-        if (result.needsSharedTexts)
-            break;
         ++row;
     }
-    if (result.needsSharedTexts) {
+    if (writer.needsSharedTexts()) {
+        result.needsSharedTexts = true;
         workbook_close(workbook);
         QFile::remove(path);
         return result;

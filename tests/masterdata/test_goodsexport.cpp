@@ -107,7 +107,8 @@ TEST_F(GoodsExportTest, TheFilteredGoodsGoToSheet1FromA1WithTheirTypesAndFittedW
     auto text = [&](const char* reference) { return sheet.cells.value(QString::fromLatin1(reference)).value; };
     auto type = [&](const char* reference) { return sheet.cells.value(QString::fromLatin1(reference)).type; };
     EXPECT_EQ(text("A1"), QStringLiteral("A1"));
-    EXPECT_NE(type("A1"), QStringLiteral("n"));
+    // Texts without the sheet's escape go out row by row, each in its cell.
+    EXPECT_EQ(type("A1"), QStringLiteral("inlineStr"));
     EXPECT_EQ(text("B1"), QStringLiteral("Kabel data panjang sekali"));
     EXPECT_EQ(text("K1"), Serial(QDate(9999, 12, 31)));
     EXPECT_EQ(text("A2"), QStringLiteral("B2"));
@@ -242,6 +243,8 @@ void CheckHostileExport(const QString& path)
     // The expiry with its time of day: 13:30 is 0.5625 of a day.
     EXPECT_EQ(cell("K1").value, QStringLiteral("45671.5625"));
     EXPECT_EQ(cell("B1").value, QStringLiteral("_x0041_ lit"));
+    // An escaped text is held in the shared table, which every reader decodes.
+    EXPECT_EQ(cell("B1").type, QStringLiteral("s"));
     EXPECT_EQ(cell("C1").value, QStringLiteral("a_x0041_x0042_b"));
     EXPECT_EQ(cell("L1").value, QStringLiteral("_X00e9_ dan _x004_"));
     EXPECT_EQ(cell("B2").value, QStringLiteral("Kecil"));
