@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/listquery.h"
 #include "foundation/names.h"
+#include "foundation/regionalsettings.h"
 #include "foundation/schema.h"
 #include "foundation/sqldialect.h"
 
@@ -81,6 +82,8 @@ QApplication& BenchApplication()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    // As the program runs: the C library's numbers in the C form.
+    UseCNumberFormInCLibrary();
     return application;
 }
 

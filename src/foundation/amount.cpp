@@ -217,6 +217,11 @@ QString FormatAmount(double value)
     return groupedInThrees(plain);
 }
 
+QString FormatTotal(double sum)
+{
+    return std::isfinite(sum) ? FormatAmount(sum) : TotalTooLargeText;
+}
+
 bool IsPlainAmountText(const QString& text)
 {
     const std::string s = withoutBlanks(text);

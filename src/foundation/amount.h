@@ -26,6 +26,12 @@ QString NumberText(double value);
 // negative; 0 shows as "0" (also for a value that is no finite number).
 QString FormatAmount(double value);
 
+// A total of a list or report as its label shows it: the sum as FormatAmount
+// shows it, or "terlalu besar" when the amounts add up beyond any number a
+// total can hold (a total never shows 0 for cells that hold amounts).
+QString FormatTotal(double sum);
+inline const QString TotalTooLargeText = QStringLiteral("terlalu besar");
+
 // True when the text, with blanks dropped, is a plain amount: an optional
 // minus, digits, and at most one point followed by one or two digits. An entry
 // form saves only such amounts, because "1.500.000" would read as 1.5 while

@@ -3,6 +3,8 @@
 #include "foundation/controlpanel.h"
 #include "platform/messagebox.h"
 
+#include <clocale>
+
 namespace {
 
 QDate programDateText(const QString& text)
@@ -58,4 +60,9 @@ void CheckRegionalSettings()
 void ForceEnglishRegionalSettings()
 {
     QLocale::setDefault(ProgramLocale());
+}
+
+void UseCNumberFormInCLibrary()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }

@@ -14,6 +14,12 @@ void CheckRegionalSettings();
 // program is changed.
 void ForceEnglishRegionalSettings();
 
+// Makes the C library format and read numbers in the C form ("2.5", never
+// "2,5"), whatever LC_NUMERIC or LANG the desktop sets: the workbook library
+// and any other C code write files that other programs read. Called once the
+// application object exists, since that object takes the desktop's locale.
+void UseCNumberFormInCLibrary();
+
 // The locale the program works in: English (United States).
 QLocale ProgramLocale();
 

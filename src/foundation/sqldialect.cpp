@@ -137,7 +137,13 @@ QVariantList SqlDialect::DayRangeValues(const QDate& from, const QDate& to)
 {
     // Plain day texts compare right against both stored forms: the text
     // "yyyy-MM-dd HH:mm:ss" and a DATETIME.
-    return {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)};
+    // The calendar's last day has no day after it that a date text can
+    // name: its rows end before the last instant of that day, which sorts
+    // after every stored time of it in both forms.
+    const QDate after = to.addDays(1);
+    const QString end = after.year() <= 9999 ? after.toString(Qt::ISODate)
+                                             : to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59.999999");
+    return {from.toString(Qt::ISODate), end};
 }
 
 QString SqlDialect::firstRowSelect(const QString& columns, const QString& table, const QString& condition) const

@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "foundation/names.h"
 #include "masterdata/aabarang.h"
 #include "masterdata/aabarangkategori.h"
@@ -293,10 +294,7 @@ void AaBarangInput::OpenForEdit(const QString& shownKode, const GoodsRow* row)
             if (value)
                 box->setEditText(TrimBlanks(*value));
         };
-        auto setNumber = [](QLineEdit* box, const std::optional<double>& value) {
-            if (value)
-                box->setText(NumberText(*value));
-        };
+        auto setNumber = [](QLineEdit* box, const std::optional<double>& value) { FillNumberBox(box, value); };
         setText(TxtKode, row->kode);
         setText(TxtNama, row->nama);
         setChoice(TxtKategori, row->kategori);
@@ -336,6 +334,11 @@ GoodsForm AaBarangInput::TypedForm() const
     form.lokasi = TxtLokasi->text();
     form.diskonPersen = TxtDiskonPersen->text();
     form.barangJasa = TxtBarangJasa->currentText();
+    form.keptHargaBeli = KeptBoxValue(TxtHargaBeli);
+    form.keptHargaJual = KeptBoxValue(TxtHargaJual);
+    form.keptJumlah = KeptBoxValue(TxtJumlah);
+    form.keptStokMin = KeptBoxValue(TxtStokMin);
+    form.keptDiskonPersen = KeptBoxValue(TxtDiskonPersen);
     return form;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "masterdata/aadokter.h"
 #include "masterdata/aadokterwindow.h"
 #include "platform/fonts.h"
@@ -201,6 +202,10 @@ void AaDokterInput::Isi(const ContactRow& row)
     for (int field = 0; field < ContactFieldCount; ++field)
         if (const std::optional<QString>& value = row.values[size_t(field)])
             setBoxText(ContactField(field), *value);
+    // The debt balance keeps its stored value beside its box: left alone, an
+    // edit stores it again as it was, also a balance never set.
+    const std::optional<QString>& debt = row.values[size_t(ContactSaldoHutang)];
+    FillKeptBox(TxtSaldoHutang, debt.value_or(QString()), debt ? QVariant(*debt) : QVariant(QMetaType::fromType<QString>()));
 }
 
 ContactEntry AaDokterInput::Entry() const
@@ -208,6 +213,8 @@ ContactEntry AaDokterInput::Entry() const
     ContactEntry entry;
     for (int field = 0; field < ContactFieldCount; ++field)
         entry[size_t(field)] = boxText(box(ContactField(field)));
+    if (const std::optional<QVariant> debt = KeptBoxValue(TxtSaldoHutang))
+        entry[size_t(ContactSaldoHutang)] = debt->isNull() ? QString() : debt->toString();
     return entry;
 }
 

@@ -41,6 +41,24 @@ std::vector<ColumnKind> columnKinds(const QSqlRecord& record)
     return kinds;
 }
 
+bool isHex(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// "_xHHHH_" starts at the position (the x in either case).
+bool escapeAt(const QString& text, qsizetype at)
+{
+    if (at + 7 > text.size() || text[at] != QLatin1Char('_') || text[at + 6] != QLatin1Char('_')
+        || (text[at + 1] != QLatin1Char('x') && text[at + 1] != QLatin1Char('X')))
+        return false;
+    for (qsizetype i = at + 2; i < at + 6; ++i)
+        if (!isHex(text[i]))
+            return false;
+    return true;
+}
+
 bool isNumberValue(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -54,11 +72,19 @@ bool isNumberValue(const QVariant& value)
     }
 }
 
+// How a sheet holds its texts. Inline, each in its cell: the rows go out one
+// after another and the library keeps only the current one in memory (a
+// hundred thousand goods need no more than ten megabytes). Shared, in one
+// table for the workbook: the only form in which every reader, also one that
+// does not decode the escape in a cell's own text, shows an escaped text as
+// stored; the whole sheet is then held until it is written.
+enum class SheetTexts { Inline, Shared };
+
 // The sheet being written, and the widest text of each of its columns.
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns)
-        : m_sheet(sheet), m_widths(columns, 0)
+    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns, SheetTexts texts)
+        : m_sheet(sheet), m_texts(texts), m_widths(columns, 0)
     {
         m_dateFormat = workbook_add_format(workbook);
         format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
@@ -78,7 +104,11 @@ public:
     {
         if (value.isEmpty())
             return;
-        const QByteArray utf8 = value.left(MaxCellText).toUtf8();
+        if (m_texts == SheetTexts::Inline && HoldsSheetEscape(value)) {
+            m_needsSharedTexts = true;
+            return;
+        }
+        const QByteArray utf8 = SheetText(value.left(MaxCellText)).toUtf8();
         check(worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
         widen(column, std::min(value.size(), MaxCellText));
     }
@@ -111,6 +141,8 @@ public:
     }
 
     lxw_error error() const { return m_error; }
+    // An inline sheet met a text that only the shared table holds right.
+    bool needsSharedTexts() const { return m_needsSharedTexts; }
 
 private:
     void check(lxw_error error)
@@ -137,6 +169,8 @@ private:
     }
 
     lxw_worksheet* m_sheet;
+    SheetTexts m_texts;
+    bool m_needsSharedTexts = false;
     lxw_format* m_dateFormat = nullptr;
     QHash<double, qsizetype> m_numberWidths;
     QHash<QString, std::optional<lxw_datetime>> m_dates;
@@ -144,35 +178,37 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
-} // namespace
+struct SheetOutcome {
+    WorkbookOutcome workbook;
+    bool needsSharedTexts = false; // an inline sheet met an escaped text and was not written
+};
 
-WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path)
+SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, const QString& path, SheetTexts texts)
 {
-    WorkbookOutcome outcome;
+    SheetOutcome result;
+    WorkbookOutcome& outcome = result.workbook;
     QSqlQuery query(database);
     if (!RunListStatement(query, database, statement)) {
         outcome.read = false;
         outcome.error = query.lastError().text();
-        return outcome;
+        return result;
     }
 
-    // Rows go out one after another, so the library keeps only the current
-    // one in memory: a hundred thousand goods need no more than ten.
     lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
+    options.constant_memory = texts == SheetTexts::Inline ? LXW_TRUE : LXW_FALSE;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook) {
         outcome.error = QStringLiteral("workbook");
-        return outcome;
+        return result;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
     const QSqlRecord record = query.record();
     const std::vector<ColumnKind> kinds = columnKinds(record);
     const int columns = record.count();
-    SheetWriter writer(workbook, sheet, size_t(columns));
+    SheetWriter writer(workbook, sheet, size_t(columns), texts);
     lxw_row_t row = 0;
-    while (query.next()) {
+    while (!writer.needsSharedTexts() && query.next()) {
         for (int i = 0; i < columns; ++i) {
             const QVariant value = query.value(i);
             if (value.isNull())
@@ -193,6 +229,12 @@ WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& s
         }
         ++row;
     }
+    if (writer.needsSharedTexts()) {
+        result.needsSharedTexts = true;
+        workbook_close(workbook);
+        QFile::remove(path);
+        return result;
+    }
     writer.fitColumns();
     const lxw_error closed = workbook_close(workbook);
     outcome.rows = int(row);
@@ -200,10 +242,46 @@ WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& s
     if (error != LXW_NO_ERROR || !QFile::exists(path)) {
         outcome.error = QString::fromUtf8(lxw_strerror(error));
         QFile::remove(path);
-        return outcome;
+        return result;
     }
     outcome.written = true;
-    return outcome;
+    return result;
+}
+
+} // namespace
+
+bool HoldsSheetEscape(const QString& text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('_')); at >= 0; at = text.indexOf(QLatin1Char('_'), at + 1))
+        if (escapeAt(text, at))
+            return true;
+    return false;
+}
+
+QString SheetText(const QString& text)
+{
+    if (!HoldsSheetEscape(text))
+        return text;
+    // Every underscore that starts a pattern, also one that ends the pattern
+    // before it ("_x0041_x0042_"), is escaped.
+    QString out;
+    out.reserve(text.size() + 14);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        out += text[at];
+        if (escapeAt(text, at))
+            out += QStringLiteral("x005F_");
+    }
+    return out;
+}
+
+WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path)
+{
+    // Nearly every export holds no escaped text and goes out row by row; one
+    // that does is written again with its texts in the shared table.
+    SheetOutcome written = writeSheet(database, statement, path, SheetTexts::Inline);
+    if (written.needsSharedTexts)
+        written = writeSheet(database, statement, path, SheetTexts::Shared);
+    return written.workbook;
 }
 
 QString ExportFileFor(const QString& folder)

@@ -18,6 +18,13 @@ struct WorkbookOutcome {
     QString error;
 };
 
+// A text as a workbook cell holds it: the sheet's own escape "_xHHHH_" stands
+// for one character, so the underscore that starts such a pattern in the text
+// is written as "_x005F_" and the reader shows the text as stored.
+QString SheetText(const QString& text);
+// True when the text holds such a pattern.
+bool HoldsSheetEscape(const QString& text);
+
 // Runs the statement and writes its rows to a new workbook at the path.
 WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path);
 

@@ -41,21 +41,26 @@ QVariant textValue(const QString& text)
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
+QVariant numberValue(const std::optional<double>& number)
+{
+    return number ? QVariant(*number) : QVariant(QMetaType::fromType<double>());
+}
+
 void bindEntry(QSqlQuery& query, const SqlDialect& dialect, const GoodsEntry& entry)
 {
     query.addBindValue(textValue(entry.kode));
     query.addBindValue(textValue(entry.nama));
     query.addBindValue(textValue(entry.kategori));
     query.addBindValue(textValue(entry.satuan));
-    query.addBindValue(entry.hargaBeli);
-    query.addBindValue(entry.hargaJual);
-    query.addBindValue(entry.jumlah);
+    query.addBindValue(numberValue(entry.hargaBeli));
+    query.addBindValue(numberValue(entry.hargaJual));
+    query.addBindValue(numberValue(entry.jumlah));
     query.addBindValue(textValue(entry.suplierKode));
     query.addBindValue(textValue(entry.suplierNama));
-    query.addBindValue(entry.stokMin);
+    query.addBindValue(numberValue(entry.stokMin));
     query.addBindValue(dialect.dateValue(entry.expired.isValid() ? entry.expired : NoExpiryDate));
     query.addBindValue(textValue(entry.lokasi));
-    query.addBindValue(entry.diskonPersen);
+    query.addBindValue(numberValue(entry.diskonPersen));
     query.addBindValue(textValue(entry.barangJasa));
 }
 
@@ -232,15 +237,19 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
         QString empty;
         QString what;
         GoodsBox box;
+        bool kept;
     } prices[] = {{form.hargaBeli, QStringLiteral("  Isikan harga beli    "), QStringLiteral("Harga beli"),
-                   GoodsBox::HargaBeli},
+                   GoodsBox::HargaBeli, form.keptHargaBeli.has_value()},
                   {form.hargaJual, QStringLiteral("  Isikan harga jual    "), QStringLiteral("Harga jual"),
-                   GoodsBox::HargaJual}};
+                   GoodsBox::HargaJual, form.keptHargaJual.has_value()}};
     for (const auto& price : prices) {
+        if (price.kept)
+            continue;
         if (!(LeadingNumber(price.text) > 0))
             return {price.empty, price.box};
-        if (!IsPlainAmountText(price.text))
-            return {AmountFormatMessage(price.what), price.box};
+        // The same format and range as every entry form's amounts.
+        if (const QString refused = AmountCheckMessage(price.what, price.text, AmountBox::Price); !refused.isEmpty())
+            return {refused, price.box};
     }
 
     // An empty quantity, minimum or discount is 0; none of them is below 0.
@@ -248,14 +257,16 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
         const QString& text;
         QString what;
         GoodsBox box;
-    } numbers[] = {{form.jumlah, QStringLiteral("Stok (jumlah)"), GoodsBox::Jumlah},
-                   {form.stokMin, QStringLiteral("Stok minimum"), GoodsBox::StokMin},
-                   {form.diskonPersen, QStringLiteral("Diskon"), GoodsBox::DiskonPersen}};
+        bool kept;
+    } numbers[] = {{form.jumlah, QStringLiteral("Stok (jumlah)"), GoodsBox::Jumlah, form.keptJumlah.has_value()},
+                   {form.stokMin, QStringLiteral("Stok minimum"), GoodsBox::StokMin, form.keptStokMin.has_value()},
+                   {form.diskonPersen, QStringLiteral("Diskon"), GoodsBox::DiskonPersen,
+                    form.keptDiskonPersen.has_value()}};
     for (const auto& number : numbers) {
-        if (blank(number.text))
+        if (number.kept || blank(number.text))
             continue;
-        if (!IsPlainAmountText(number.text))
-            return {AmountFormatMessage(number.what), number.box};
+        if (const QString refused = AmountCheckMessage(number.what, number.text, AmountBox::Cost); !refused.isEmpty())
+            return {refused, number.box};
         if (LeadingNumber(number.text) < 0)
             return {NegativePriceMessage(number.what), number.box};
     }
@@ -277,6 +288,19 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
     return {};
 }
 
+namespace {
+
+// A number box's value: the stored one it was filled with while left as it
+// was, else the number typed.
+std::optional<double> goodsNumber(const QString& typed, const std::optional<QVariant>& kept)
+{
+    if (kept)
+        return StoredNumber(*kept);
+    return LeadingNumber(typed);
+}
+
+} // namespace
+
 GoodsEntry GoodsEntryFrom(const GoodsForm& form)
 {
     GoodsEntry entry;
@@ -284,15 +308,15 @@ GoodsEntry GoodsEntryFrom(const GoodsForm& form)
     entry.nama = TrimBlanks(form.nama);
     entry.kategori = TrimBlanks(form.kategori);
     entry.satuan = TrimBlanks(form.satuan);
-    entry.hargaBeli = LeadingNumber(form.hargaBeli);
-    entry.hargaJual = LeadingNumber(form.hargaJual);
-    entry.jumlah = LeadingNumber(form.jumlah);
+    entry.hargaBeli = goodsNumber(form.hargaBeli, form.keptHargaBeli);
+    entry.hargaJual = goodsNumber(form.hargaJual, form.keptHargaJual);
+    entry.jumlah = goodsNumber(form.jumlah, form.keptJumlah);
     entry.suplierKode = TrimBlanks(form.suplierKode);
     entry.suplierNama = TrimBlanks(form.suplierNama);
-    entry.stokMin = LeadingNumber(form.stokMin);
+    entry.stokMin = goodsNumber(form.stokMin, form.keptStokMin);
     entry.expired = form.expired;
     entry.lokasi = TrimBlanks(form.lokasi);
-    entry.diskonPersen = LeadingNumber(form.diskonPersen);
+    entry.diskonPersen = goodsNumber(form.diskonPersen, form.keptDiskonPersen);
     entry.barangJasa = TrimBlanks(form.barangJasa).toUpper();
     return entry;
 }

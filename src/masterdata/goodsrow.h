@@ -67,21 +67,22 @@ struct GoodsFields {
 
 GoodsRow ReadGoodsRow(const QSqlRecord& record, const GoodsFields& fields);
 
-// The goods as the entry writes them: texts trimmed, numbers read.
+// The goods as the entry writes them: texts trimmed, numbers read; a number
+// kept from the stored row may be null.
 struct GoodsEntry {
     QString kode;
     QString nama;
     QString kategori;
     QString satuan;
-    double hargaBeli = 0;
-    double hargaJual = 0;
-    double jumlah = 0;
+    std::optional<double> hargaBeli = 0;
+    std::optional<double> hargaJual = 0;
+    std::optional<double> jumlah = 0;
     QString suplierKode;
     QString suplierNama;
-    double stokMin = 0;
+    std::optional<double> stokMin = 0;
     QDate expired;
     QString lokasi;
-    double diskonPersen = 0;
+    std::optional<double> diskonPersen = 0;
     QString barangJasa;
 };
 
@@ -101,6 +102,9 @@ struct GoodsForm {
     QString lokasi;
     QString diskonPersen;
     QString barangJasa;
+    // The stored values of the number boxes the operator left as they were
+    // filled from the row: saved as they are, unchecked.
+    std::optional<QVariant> keptHargaBeli, keptHargaJual, keptJumlah, keptStokMin, keptDiskonPersen;
 };
 
 enum class GoodsBox { None, Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama,

@@ -154,8 +154,8 @@ void EeLaporanLabaRugi::IsiLV1()
     FocusPrintButton();
 
     ShowCostTotals(this, totals);
-    SetCaption(TxtTotalHargaJual, FormatAmount(hargaJual));
-    SetCaption(TxtTotalLaba, FormatAmount(laba));
+    SetCaption(TxtTotalHargaJual, FormatTotal(hargaJual));
+    SetCaption(TxtTotalLaba, FormatTotal(laba));
     FitTotalsPanel(this);
     SetTitle(TitleForCondition(ConditionText(), Titles));
 }

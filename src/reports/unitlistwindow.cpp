@@ -186,7 +186,7 @@ void UnitListWindow::IsiLV1()
     ListReadCompletely(query, this);
     query.finish();
 
-    SetCaption(TotalLabel, FormatAmount(total));
+    SetCaption(TotalLabel, FormatTotal(total));
     SetTitle(TitleForCondition(ConditionText(), m_kind.titles));
 }
 

@@ -118,10 +118,10 @@ void AddCostTotalLines(Report* report, int captionX, int valueX, int top)
 template <class Report>
 void ShowCostTotals(Report* report, const CostTotals& totals)
 {
-    Report::SetCaption(report->TxtTotalHargaBeli, FormatAmount(totals.hargaBeli));
-    Report::SetCaption(report->TxtTotalBiayaSparePart, FormatAmount(totals.biayaSparePart));
-    Report::SetCaption(report->TxtTotalBiayaService, FormatAmount(totals.biayaService));
-    Report::SetCaption(report->TxtTotalBiayaNilaiTambah, FormatAmount(totals.biayaNilaiTambah));
-    Report::SetCaption(report->TxtTotalBiayaLainLain, FormatAmount(totals.biayaLainlain));
-    Report::SetCaption(report->TxtTotalSeluruhBiaya, FormatAmount(totals.seluruhBiaya));
+    Report::SetCaption(report->TxtTotalHargaBeli, FormatTotal(totals.hargaBeli));
+    Report::SetCaption(report->TxtTotalBiayaSparePart, FormatTotal(totals.biayaSparePart));
+    Report::SetCaption(report->TxtTotalBiayaService, FormatTotal(totals.biayaService));
+    Report::SetCaption(report->TxtTotalBiayaNilaiTambah, FormatTotal(totals.biayaNilaiTambah));
+    Report::SetCaption(report->TxtTotalBiayaLainLain, FormatTotal(totals.biayaLainlain));
+    Report::SetCaption(report->TxtTotalSeluruhBiaya, FormatTotal(totals.seluruhBiaya));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/amount.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "foundation/settingsrecord.h"
 #include "platform/messagebox.h"
 #include "settings/settingswidgets.h"
@@ -60,7 +61,13 @@ void ShowRecord(const RecordForm& form, bool keepEdits)
         const RecordBox& box = form.boxes[i];
         if (!record.values[i] || (keepEdits && edited(box.box)))
             continue;
-        SetBoxText(box.box, form.trimmed ? record.values[i]->trimmed() : *record.values[i]);
+        const QString shown = form.trimmed ? record.values[i]->trimmed() : *record.values[i];
+        // A line box keeps the stored text beside it: left as it was shown,
+        // it stores that text again, even one the box's check would refuse.
+        if (auto* line = qobject_cast<QLineEdit*>(box.box))
+            FillKeptBox(line, shown, *record.values[i]);
+        else
+            SetBoxText(box.box, shown);
     }
 }
 
@@ -68,6 +75,11 @@ bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successM
 {
     QList<std::pair<QString, QString>> values;
     for (const RecordBox& box : form.boxes) {
+        const auto* line = qobject_cast<const QLineEdit*>(box.box);
+        if (const std::optional<QVariant> kept = line ? KeptBoxValue(line) : std::nullopt) {
+            values.append({box.column, kept->toString()});
+            continue;
+        }
         const QString text = form.trimmed ? BoxText(box.box).trimmed() : BoxText(box.box);
         QString refusal = box.check ? box.check(box.what, text) : QString();
         // The columns hold 250 characters on the server; the shop's own
@@ -87,9 +99,12 @@ bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successM
              MsgIcon::Exclamation);
         return false;
     }
-    for (const RecordBox& box : form.boxes)
-        if (auto* line = qobject_cast<QLineEdit*>(box.box))
+    for (int i = 0; i < form.boxes.size(); ++i)
+        if (auto* line = qobject_cast<QLineEdit*>(form.boxes[i].box)) {
+            // What is stored now is what the box shows.
+            FillKeptBox(line, line->text(), values[i].second);
             line->setModified(false);
+        }
     Tell(window, successMessage, MsgIcon::Information);
     return true;
 }

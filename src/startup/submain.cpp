@@ -1,5 +1,6 @@
 #include "startup/submain.h"
 
+#include "foundation/regionalsettings.h"
 #include "foundation/startup.h"
 #include "platform/programstyle.h"
 #include "platform/theme.h"
@@ -10,6 +11,7 @@
 int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
     QApplication application(argc, argv);
+    UseCNumberFormInCLibrary();
     QApplication::setStyle(NewProgramStyle());
     QApplication::setApplicationName(QStringLiteral("merapu"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/pushbutton.h"
@@ -36,9 +37,9 @@ QPlainTextEdit* descriptionBox(QWidget* parent, const QColor& back)
     return box;
 }
 
-QString amountBoxText(const std::optional<QString>& stored)
+QVariant storedCost(const std::optional<QString>& stored)
 {
-    return stored ? NumberText(LeadingNumber(*stored)) : QString();
+    return stored ? QVariant(*stored) : QVariant(QMetaType::fromType<QString>());
 }
 
 } // namespace
@@ -176,13 +177,13 @@ void CcVASInput::Isi(const UnitRow* row)
     TxtDeskripsiBarang->setPlainText(row->deskripsiBarang);
     TxtKondisiBarang->setText(row->kondisiBarang);
     TxtNamaSparepart->setPlainText(row->namaSparePart);
-    TxtBiayaSparepart->setText(amountBoxText(row->biayaSparePart));
+    FillNumberBox(TxtBiayaSparepart, storedCost(row->biayaSparePart));
     TxtNamaService->setPlainText(row->namaService);
-    TxtBiayaService->setText(amountBoxText(row->biayaService));
+    FillNumberBox(TxtBiayaService, storedCost(row->biayaService));
     TxtNamaNilaiTambah->setPlainText(row->namaNilaiTambah);
-    TxtBiayaNilaiTambah->setText(amountBoxText(row->biayaNilaiTambah));
+    FillNumberBox(TxtBiayaNilaiTambah, storedCost(row->biayaNilaiTambah));
     txtNamaLainlain->setPlainText(row->namaLainlain);
-    TxtBiayaLainlain->setText(amountBoxText(row->biayaLainlain));
+    FillNumberBox(TxtBiayaLainlain, storedCost(row->biayaLainlain));
 }
 
 void CcVASInput::CmdSimpan_Click()
@@ -200,7 +201,9 @@ void CcVASInput::CmdSimpan_Click()
                    {QStringLiteral("Total biaya nilai tambah"), TxtBiayaNilaiTambah},
                    {QStringLiteral("Total biaya lain-lain"), TxtBiayaLainlain}};
     for (const auto& amount : amounts)
-        if (const QString refused = AmountCheckMessage(amount.what, amount.box->text(), AmountBox::Cost);
+        if (KeptBoxValue(amount.box))
+            continue; // left as it was filled: the stored amount stays
+        else if (const QString refused = AmountCheckMessage(amount.what, amount.box->text(), AmountBox::Cost);
             !refused.isEmpty())
             return RefuseEntry(this, refused, amount.box);
     if (!ConfirmSave(this))
@@ -217,7 +220,11 @@ bool CcVASInput::SIMPANDATABASE()
                           .namaNilaiTambah = TxtNamaNilaiTambah->toPlainText(),
                           .biayaNilaiTambah = TxtBiayaNilaiTambah->text(),
                           .namaLainlain = txtNamaLainlain->toPlainText(),
-                          .biayaLainlain = TxtBiayaLainlain->text()};
+                          .biayaLainlain = TxtBiayaLainlain->text(),
+                          .keptSparePart = KeptBoxValue(TxtBiayaSparepart),
+                          .keptService = KeptBoxValue(TxtBiayaService),
+                          .keptNilaiTambah = KeptBoxValue(TxtBiayaNilaiTambah),
+                          .keptLainlain = KeptBoxValue(TxtBiayaLainlain)};
     const WriteOutcome outcome = SaveCosts(DatabaseConnection(), TrimBlanks(TxtKode->text()), entry);
     switch (outcome.result) {
     case WriteResult::Stored:

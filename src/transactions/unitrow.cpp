@@ -309,13 +309,16 @@ WriteOutcome SaveCosts(QSqlDatabase database, const QString& kode, const CostEnt
                            .arg(name(Col::Kode))))
         return failed(query);
     query.addBindValue(entry.namaSparePart);
-    query.addBindValue(amountText(entry.biayaSparePart));
+    auto cost = [](const QString& typed, const std::optional<QVariant>& kept) {
+        return kept ? *kept : QVariant(amountText(typed));
+    };
+    query.addBindValue(cost(entry.biayaSparePart, entry.keptSparePart));
     query.addBindValue(entry.namaService);
-    query.addBindValue(amountText(entry.biayaService));
+    query.addBindValue(cost(entry.biayaService, entry.keptService));
     query.addBindValue(entry.namaNilaiTambah);
-    query.addBindValue(amountText(entry.biayaNilaiTambah));
+    query.addBindValue(cost(entry.biayaNilaiTambah, entry.keptNilaiTambah));
     query.addBindValue(entry.namaLainlain);
-    query.addBindValue(amountText(entry.biayaLainlain));
+    query.addBindValue(cost(entry.biayaLainlain, entry.keptLainlain));
     query.addBindValue(kode);
     if (!query.exec())
         return failed(query);

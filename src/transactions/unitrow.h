@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -145,6 +146,9 @@ struct CostEntry {
     QString biayaNilaiTambah;
     QString namaLainlain;
     QString biayaLainlain;
+    // The stored amounts of the boxes left as they were filled from the row:
+    // stored again exactly as they were.
+    std::optional<QVariant> keptSparePart, keptService, keptNilaiTambah, keptLainlain;
 };
 
 // Rewrites the eight cost columns of the row with the key; NoRow when the row

@@ -79,8 +79,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A row of a table: column name to value; QDate values go in as the road
-    // stores days.
+    // A row of a table: column name to value; QDate and QDateTime values go
+    // in as the road stores them.
     static bool insertRow(QSqlDatabase database, const char* table, const QVariantMap& columns)
     {
         const SqlDialect dialect = SqlDialect::forDatabase(database);
@@ -94,8 +94,9 @@ protected:
         query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(Tx(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-            query.addBindValue(it.value().typeId() == QMetaType::QDate ? dialect.dateValue(it.value().toDate())
-                                                                       : it.value());
+            query.addBindValue(it.value().typeId() == QMetaType::QDate       ? dialect.dateValue(it.value().toDate())
+                               : it.value().typeId() == QMetaType::QDateTime ? dialect.dateTimeValue(it.value().toDateTime())
+                                                                             : it.value());
         const bool ok = query.exec();
         EXPECT_TRUE(ok) << query.lastError().text().toStdString();
         return ok;

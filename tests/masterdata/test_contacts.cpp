@@ -573,3 +573,63 @@ TEST_F(Contacts, MysqlContactsSearchAndSameCodeFromTwoConnections)
     EXPECT_EQ(box.last().text, QStringLiteral("Dokter berhasil dihapus "));
     EXPECT_FALSE(storedContact(QStringLiteral("K4")));
 }
+
+namespace {
+
+// A debt balance stored as a number's text, or not at all, is saved again as
+// it was by an edit that leaves its box alone.
+class ContactDebtKept : public Contacts {
+protected:
+    void check()
+    {
+        ContactEntry big = contact(QStringLiteral("K1"), QStringLiteral("Yudi"));
+        big[ContactSaldoHutang] = QStringLiteral("12345678901234568");
+        insertContact(big);
+        ContactEntry none = contact(QStringLiteral("K2"), QStringLiteral("Zaenal"));
+        none[ContactSaldoHutang] = QString();
+        insertContact(none);
+        AaDokter* list = bring();
+        for (const char* kode : {"K1", "K2"}) {
+            SCOPED_TRACE(kode);
+            const QString code = QString::fromLatin1(kode);
+            const std::optional<ContactRow> before = storedContact(code);
+            ASSERT_TRUE(before);
+            select(list, code);
+            list->CmdRubah_Click();
+            AaDokterInput* entry = AaDokterInput::Peek();
+            ASSERT_NE(entry, nullptr);
+            box.clear();
+            entry->CmdSimpanEdit_Click();
+            settle();
+            EXPECT_EQ(box.texts(), QStringList({"Data Dokter berhasil disimpan  "}));
+            const std::optional<ContactRow> after = storedContact(code);
+            ASSERT_TRUE(after);
+            EXPECT_EQ(after->values[ContactSaldoHutang].has_value(), before->values[ContactSaldoHutang].has_value());
+            EXPECT_EQ(after->values[ContactSaldoHutang], before->values[ContactSaldoHutang]);
+            list = bring();
+        }
+    }
+};
+
+class ContactDebtKeptMysql : public ContactDebtKept {
+protected:
+    void SetUp() override
+    {
+        ContactsTest::SetUp();
+        mainEnabled = true;
+    }
+};
+
+} // namespace
+
+TEST_F(ContactDebtKept, OnTheEmbeddedRoad)
+{
+    check();
+}
+
+TEST_F(ContactDebtKeptMysql, OnTheServer)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_contact_debt"));
+    check();
+}

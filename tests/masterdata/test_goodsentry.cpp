@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 #include <QUuid>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -140,6 +142,129 @@ protected:
         EXPECT_EQ(distinct.size(), codes.size());
         EXPECT_EQ(distinct.count(QString()), 0u);
         EXPECT_EQ(*distinct.rbegin(), QStringLiteral("BRG0034"));
+    }
+
+    // Stored numbers that an edit changing nothing must keep exactly: more
+    // digits than fifteen, decimals beyond two, a tiny one, a negative zero,
+    // a null, the largest size. Each goods row holds its value in all five
+    // number columns and is opened and saved unchanged; then one box is
+    // typed into and only that one changes.
+    void checkAnUnchangedEditKeepsTheStoredNumbers()
+    {
+        const char* const numberColumns[] = {Col::HargaBeli, Col::HargaJual, Col::Jumlah, Col::StokMin,
+                                             Col::DiskonPersen};
+        const struct {
+            const char* kode;
+            QVariant stored;
+            const char* shown;
+        } cases[] = {
+            {"K1", 12345678901234568.0, "12345678901234568"},
+            {"K2", 2.125, "2.125"},
+            {"K3", 0.0000001, "0.0000001"},
+            {"K4", -0.0, nullptr}, // a road may keep it as 0
+            {"K5", QVariant(QMetaType::fromType<double>()), ""},
+            {"K6", 1e308, nullptr},
+        };
+        for (const auto& c : cases) {
+            QVariantMap row{{Tx(Col::Kode), QString::fromLatin1(c.kode)}, {Tx(Col::Nama), QStringLiteral("Barang")}};
+            for (const char* column : numberColumns)
+                row.insert(Tx(column), c.stored);
+            ASSERT_TRUE(insertGoods(row));
+        }
+        auto same = [](const QVariant& a, const QVariant& b) {
+            if (a.isNull() || b.isNull())
+                return a.isNull() == b.isNull();
+            const double x = a.toDouble(), y = b.toDouble();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        };
+        AaBarang::BringForward();
+        AaBarang* list = AaBarang::Peek();
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const auto& c = cases[i];
+            SCOPED_TRACE(c.kode);
+            const QVariantMap before = storedGoods(QString::fromLatin1(c.kode));
+            list->LV1->SelectRow(i);
+            list->CmdRubah->click();
+            AaBarangInput* entry = AaBarangInput::Peek();
+            ASSERT_NE(entry, nullptr);
+            ASSERT_EQ(entry->ShownKode(), QString::fromLatin1(c.kode));
+            // The box shows a text that reads back to exactly the number.
+            for (QLineEdit* box : {entry->TxtHargaBeli, entry->TxtHargaJual, entry->TxtJumlah, entry->TxtStokMin,
+                                   entry->TxtDiskonPersen}) {
+                if (c.shown)
+                    EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                else
+                    EXPECT_EQ(box->text().toDouble(), c.stored.toDouble());
+                EXPECT_FALSE(box->text().contains(QLatin1Char('e'), Qt::CaseInsensitive));
+            }
+            boxes.clear();
+            entry->CmdSimpanEdit->click();
+            EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+            settle();
+            const QVariantMap after = storedGoods(QString::fromLatin1(c.kode));
+            for (const char* column : numberColumns)
+                EXPECT_TRUE(same(after.value(Tx(column)), before.value(Tx(column))))
+                    << column << ": " << after.value(Tx(column)).toString().toStdString() << " after "
+                    << before.value(Tx(column)).toString().toStdString();
+        }
+
+        // A box the operator types into is checked and stored as typed; its
+        // neighbours keep their stored values.
+        const QVariantMap before = storedGoods(QStringLiteral("K1"));
+        list->LV1->SelectRow(0);
+        list->CmdRubah->click();
+        AaBarangInput* entry = AaBarangInput::Peek();
+        ASSERT_NE(entry, nullptr);
+        type(entry->TxtHargaJual, QStringLiteral("2.125"));
+        boxes.clear();
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({AmountFormatMessage(QStringLiteral("Harga jual"))}));
+        type(entry->TxtHargaJual, QStringLiteral("2000"));
+        boxes.clear();
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        settle();
+        const QVariantMap after = storedGoods(QStringLiteral("K1"));
+        EXPECT_EQ(after.value(Tx(Col::HargaJual)).toDouble(), 2000);
+        for (const char* column : {Col::HargaBeli, Col::Jumlah, Col::StokMin, Col::DiskonPersen})
+            EXPECT_TRUE(same(after.value(Tx(column)), before.value(Tx(column)))) << column;
+    }
+
+    // An amount beyond what the shop's figures hold is refused in every
+    // number box, as the purchase, sale and cost forms refuse it.
+    void checkAmountsOutOfRangeAreRefused()
+    {
+        const QString tooLarge = QStringLiteral("99999999999999999999999");
+        const struct {
+            QLineEdit* AaBarangInput::*box;
+            const char* what;
+        } numbers[] = {{&AaBarangInput::TxtHargaBeli, "Harga beli"},
+                       {&AaBarangInput::TxtHargaJual, "Harga jual"},
+                       {&AaBarangInput::TxtJumlah, "Stok (jumlah)"},
+                       {&AaBarangInput::TxtStokMin, "Stok minimum"},
+                       {&AaBarangInput::TxtDiskonPersen, "Diskon"}};
+        AaBarangInput* entry = openNew();
+        typeValid(entry, QStringLiteral("R1"));
+        for (const auto& number : numbers) {
+            SCOPED_TRACE(number.what);
+            QLineEdit* box = entry->*number.box;
+            const QString kept = box->text();
+            type(box, tooLarge);
+            boxes.clear();
+            entry->CmdSimpan->click();
+            EXPECT_EQ(boxes.texts(), QStringList({AmountTooLargeMessage(QString::fromLatin1(number.what))}));
+            EXPECT_TRUE(QApplication::focusWidget() == box || !entry->isActiveWindow());
+            EXPECT_EQ(count(Tbl::MASTERBARANG), 0);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            type(box, kept);
+        }
+        // The largest amount that fits is stored.
+        type(entry->TxtJumlah, QStringLiteral("922337203685477"));
+        boxes.clear();
+        entry->CmdSimpan->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        EXPECT_EQ(storedGoods(QStringLiteral("R1")).value(Tx(Col::Jumlah)).toDouble(), 922337203685477.0);
     }
 };
 
@@ -428,4 +553,30 @@ TEST_F(GoodsEntryTest, AnEditorClosedByTheWindowManagerGivesTheEntryBackItsInput
     EXPECT_FALSE(AaBarangInput::IsLoaded());
     EXPECT_TRUE(mainEnabled);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheStoredNumbersOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkAnUnchangedEditKeepsTheStoredNumbers();
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheStoredNumbersOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_unchanged"));
+    checkAnUnchangedEditKeepsTheStoredNumbers();
+}
+
+TEST_F(GoodsEntryTest, AmountsOutOfRangeAreRefusedOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkAmountsOutOfRangeAreRefused();
+}
+
+TEST_F(GoodsEntryTest, AmountsOutOfRangeAreRefusedOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_range"));
+    checkAmountsOutOfRangeAreRefused();
 }

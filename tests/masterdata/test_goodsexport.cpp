@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <clocale>
+#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -45,6 +47,27 @@ protected:
         return opener.opened.isEmpty() ? QString() : opener.opened.last();
     }
 };
+
+// Goods whose numbers and texts a reader could take wrongly: decimals, the
+// largest and smallest sizes, a negative zero, a time of day, and texts that
+// look like the sheet's own escape.
+void InsertHostileGoods(GoodsTest& test, const std::function<bool(const QVariantMap&)>& insert)
+{
+    Q_UNUSED(test);
+    EXPECT_TRUE(insert({{Tx(Col::Kode), QStringLiteral("N1")},
+                        {Tx(Col::Nama), QStringLiteral("_x0041_ lit")},
+                        {Tx(Col::Kategori), QStringLiteral("a_x0041_x0042_b")},
+                        {Tx(Col::HargaBeli), 2.5},
+                        {Tx(Col::HargaJual), 2.125},
+                        {Tx(Col::Jumlah), 9223372036854775808.0},
+                        {Tx(Col::StokMin), 1e308},
+                        {Tx(Col::Expired), QDateTime(QDate(2025, 1, 14), QTime(13, 30))},
+                        {Tx(Col::DiskonPersen), -0.0},
+                        {Tx(Col::Lokasi), QStringLiteral("_X00e9_ dan _x004_")}}));
+    EXPECT_TRUE(insert({{Tx(Col::Kode), QStringLiteral("N2")},
+                        {Tx(Col::Nama), QStringLiteral("Kecil")},
+                        {Tx(Col::HargaBeli), 1e-300}}));
+}
 
 // Days from the sheet's day 0 (30-12-1899), as a number cell holds a date.
 QString Serial(const QDate& day)
@@ -84,7 +107,8 @@ TEST_F(GoodsExportTest, TheFilteredGoodsGoToSheet1FromA1WithTheirTypesAndFittedW
     auto text = [&](const char* reference) { return sheet.cells.value(QString::fromLatin1(reference)).value; };
     auto type = [&](const char* reference) { return sheet.cells.value(QString::fromLatin1(reference)).type; };
     EXPECT_EQ(text("A1"), QStringLiteral("A1"));
-    EXPECT_NE(type("A1"), QStringLiteral("n"));
+    // Texts without the sheet's escape go out row by row, each in its cell.
+    EXPECT_EQ(type("A1"), QStringLiteral("inlineStr"));
     EXPECT_EQ(text("B1"), QStringLiteral("Kabel data panjang sekali"));
     EXPECT_EQ(text("K1"), Serial(QDate(9999, 12, 31)));
     EXPECT_EQ(text("A2"), QStringLiteral("B2"));
@@ -185,4 +209,105 @@ TEST_F(GoodsExportTest, TheServerRoadExportsTheSameCellsMysql)
     EXPECT_EQ(sheet.cells.value(QStringLiteral("E2")).value, QStringLiteral("2.5"));
     EXPECT_EQ(sheet.cells.value(QStringLiteral("K2")).value, Serial(QDate(2025, 1, 14)));
     EXPECT_EQ(sheet.cells.value(QStringLiteral("A3")).value, QStringLiteral("D4"));
+}
+
+namespace {
+
+// The export of the hostile goods, read back by the home-made reader and by
+// openpyxl: every number, date-time and text as stored, under whatever
+// locale the test program was started in.
+void CheckHostileExport(const QString& path)
+{
+    // Started under a desktop locale, the C library really runs in it: the
+    // application object took it from the environment.
+    if (const QByteArray wanted = qgetenv("MERAPU_TEST_LOCALE"); !wanted.isEmpty()) {
+        const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+        ASSERT_STREQ(ctype, wanted.constData()) << "the locale is not compiled (LOCPATH)";
+    }
+    ASSERT_FALSE(path.isEmpty());
+    const std::optional<QByteArray> xml = xlsx::Member(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    ASSERT_TRUE(xml);
+    EXPECT_FALSE(xml->contains(",")) << xml->constData();
+
+    const xlsx::Sheet sheet = xlsx::ReadSheet(path);
+    ASSERT_TRUE(sheet.read);
+    auto cell = [&](const char* reference) { return sheet.cells.value(QString::fromLatin1(reference)); };
+    EXPECT_EQ(cell("E1").value, QStringLiteral("2.5"));
+    EXPECT_EQ(cell("F1").value, QStringLiteral("2.125"));
+    EXPECT_EQ(cell("G1").value.toDouble(), 9223372036854775808.0);
+    EXPECT_EQ(cell("J1").value.toDouble(), 1e308);
+    EXPECT_EQ(cell("M1").value.toDouble(), 0.0);
+    EXPECT_EQ(cell("E2").value.toDouble(), 1e-300);
+    for (const char* number : {"E1", "F1", "G1", "J1", "M1", "K1", "E2"})
+        EXPECT_EQ(cell(number).type, QStringLiteral("n")) << number;
+    // The expiry with its time of day: 13:30 is 0.5625 of a day.
+    EXPECT_EQ(cell("K1").value, QStringLiteral("45671.5625"));
+    EXPECT_EQ(cell("B1").value, QStringLiteral("_x0041_ lit"));
+    // An escaped text is held in the shared table, which every reader decodes.
+    EXPECT_EQ(cell("B1").type, QStringLiteral("s"));
+    EXPECT_EQ(cell("C1").value, QStringLiteral("a_x0041_x0042_b"));
+    EXPECT_EQ(cell("L1").value, QStringLiteral("_X00e9_ dan _x004_"));
+    EXPECT_EQ(cell("B2").value, QStringLiteral("Kecil"));
+    for (auto it = sheet.widths.cbegin(); it != sheet.widths.cend(); ++it)
+        EXPECT_GT(it.value(), 1.0) << "column " << it.key();
+
+    const xlsx::OtherReading other = xlsx::ReadWithOpenpyxl(path);
+    ASSERT_TRUE(other.read) << other.error.toStdString();
+    auto value = [&](const char* reference) { return other.cells.value(QString::fromLatin1(reference)); };
+    using Pair = std::pair<QString, QString>;
+    EXPECT_EQ(value("E1"), Pair("n", "2.5"));
+    EXPECT_EQ(value("F1"), Pair("n", "2.125"));
+    EXPECT_EQ(value("G1"), Pair("n", "9.223372036854776e+18"));
+    EXPECT_EQ(value("J1"), Pair("n", "1e+308"));
+    EXPECT_EQ(value("M1").first, QStringLiteral("n"));
+    EXPECT_EQ(value("M1").second.toDouble(), 0.0);
+    EXPECT_EQ(value("E2"), Pair("n", "1e-300"));
+    EXPECT_EQ(value("K1"), Pair("d", "2025-01-14T13:30:00"));
+    EXPECT_EQ(value("B1"), Pair("s", "_x0041_ lit"));
+    EXPECT_EQ(value("C1"), Pair("s", "a_x0041_x0042_b"));
+    EXPECT_EQ(value("L1"), Pair("s", "_X00e9_ dan _x004_"));
+    EXPECT_EQ(value("B2"), Pair("s", "Kecil"));
+    EXPECT_FALSE(other.widths.isEmpty());
+    for (auto it = other.widths.cbegin(); it != other.widths.cend(); ++it)
+        EXPECT_GT(it.value(), 1.0) << it.key().toStdString();
+}
+
+} // namespace
+
+TEST_F(GoodsExportTest, NumbersDateTimesAndEscapeLikeTextsReadBackAsStoredByTwoReaders)
+{
+    openSqlite();
+    InsertHostileGoods(*this, [this](const QVariantMap& row) { return insertGoods(row); });
+    AaBarang::BringForward();
+    CheckHostileExport(exportFromList());
+}
+
+TEST_F(GoodsExportTest, NumbersDateTimesAndEscapeLikeTextsReadBackAsStoredByTwoReadersMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_export_values"));
+    InsertHostileGoods(*this, [this](const QVariantMap& row) { return insertGoods(row); });
+    AaBarang::BringForward();
+    CheckHostileExport(exportFromList());
+}
+
+TEST(SheetText, TheUnderscoreOfEveryEscapePatternIsEscaped)
+{
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"plain", "plain"},
+        {"_x0041_ lit", "_x005F_x0041_ lit"},
+        {"_x0041_x0042_", "_x005F_x0041_x005F_x0042_"},
+        {"_X00e9_", "_x005F_X00e9_"},
+        {"_x004_ _x004g_ x0041_", "_x004_ _x004g_ x0041_"},
+        {"__x0041__", "__x005F_x0041__"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(SheetText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.written));
+        // A reader that decodes shows the text as stored.
+        EXPECT_EQ(xlsx::Decoded(SheetText(QString::fromLatin1(c.stored))), QString::fromLatin1(c.stored));
+    }
 }

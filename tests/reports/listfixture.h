@@ -125,3 +125,32 @@ protected:
 
     std::unique_ptr<TempProgramFolder> m_folder;
 };
+
+// A database of its own on the test server with the program's tables, the
+// shared connection on it and the clock on the lists' fixed moment; the
+// database goes again with this.
+class ServerListDatabase {
+public:
+    ServerListDatabase(const TestServer& server, const QString& name)
+        : m_server(server), m_name(name)
+    {
+        ResetGlobals();
+        DropServerDatabase(server, name);
+        server.useAsRoot(name);
+        m_ready = OpenMySqlServer() && CreateMySqlDatabase() && ConnectDatabase()
+                  && CreateTables(DatabaseConnection(), true);
+        setClockForTesting([] { return At(2012, 3, 9, 10, 30); });
+    }
+    ~ServerListDatabase()
+    {
+        setClockForTesting({});
+        ResetGlobals();
+        DropServerDatabase(m_server, m_name);
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    const TestServer& m_server;
+    QString m_name;
+    bool m_ready = false;
+};

@@ -198,3 +198,51 @@ TEST_F(ShortWindowTest, WallpaperAndFullSettingsButtons)
     ASSERT_NE(main->area->activeSubWindow(), nullptr);
     EXPECT_EQ(main->area->activeSubWindow()->widget(), FrmPengaturan::Peek());
 }
+
+// Markups stored in forms the box's check refuses when typed (more decimals,
+// more digits, an exponent) are opened and saved unchanged: they stay as they
+// were. A box typed into is checked as ever.
+class UnchangedMarkups : public ShortWindowTest {
+protected:
+    void check()
+    {
+        QSqlDatabase db = DatabaseConnection();
+        AddSettingsRow(db, QLatin1String(JenisSaranLaba), {"2.125", "12345678901234568", "1e308"});
+        FrmPengaturan2* window = open();
+        EXPECT_EQ(window->TxtSaranLaba1->text(), QStringLiteral("2.125"));
+        EXPECT_EQ(window->TxtSaranLaba2->text(), QStringLiteral("12345678901234568"));
+        QTest::mouseClick(window->CmdSaranLaba, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), QStringList{MarkupStored});
+        const SettingsRecord stored = ReadSettingsRecord(db, QLatin1String(JenisSaranLaba), NilaiColumns(1, 3));
+        EXPECT_EQ(stored.text(0), QStringLiteral("2.125"));
+        EXPECT_EQ(stored.text(1), QStringLiteral("12345678901234568"));
+        EXPECT_EQ(stored.text(2), QStringLiteral("1e308"));
+
+        // Typed: "3.125" is refused, "3.12" stored; the others stay.
+        messages->clear();
+        TypeInto(window->TxtSaranLaba1, QStringLiteral("3.125"));
+        QTest::mouseClick(window->CmdSaranLaba, Qt::LeftButton);
+        ASSERT_EQ(messages->count(), 1);
+        EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("Prosentase Barang BARU")));
+        messages->clear();
+        TypeInto(window->TxtSaranLaba1, QStringLiteral("3.12"));
+        QTest::mouseClick(window->CmdSaranLaba, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), QStringList{MarkupStored});
+        const SettingsRecord typed = ReadSettingsRecord(db, QLatin1String(JenisSaranLaba), NilaiColumns(1, 3));
+        EXPECT_EQ(typed.text(0), QStringLiteral("3.12"));
+        EXPECT_EQ(typed.text(1), QStringLiteral("12345678901234568"));
+        EXPECT_EQ(typed.text(2), QStringLiteral("1e308"));
+    }
+};
+
+TEST_F(UnchangedMarkups, AreSavedAsStoredOnTheEmbeddedRoad)
+{
+    check();
+}
+
+TEST_F(UnchangedMarkups, AreSavedAsStoredOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    ASSERT_TRUE(UseServerDatabase(server, QStringLiteral("t_markups_unchanged")));
+    check();
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "foundation/regionalsettings.h"
 #include "platform/secretstore.h"
 
 namespace {
@@ -46,8 +47,17 @@ int main(int argc, char* argv[])
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(config.path() + QStringLiteral("/runtime")));
     }
+    // A run under a desktop locale: the environment names it as a desktop
+    // session does, and the application object takes it from there.
+    if (const QByteArray locale = qgetenv("MERAPU_TEST_LOCALE"); !locale.isEmpty()) {
+        qputenv("LANG", locale);
+        qputenv("LC_ALL", locale);
+    }
     setKeyringAllowed(false);
     QApplication application(argc, argv);
+    // As the program does: the C library's numbers stay in the C form under
+    // the locale the environment names.
+    UseCNumberFormInCLibrary();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

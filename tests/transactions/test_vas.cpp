@@ -338,3 +338,123 @@ TEST_F(CostList, ListThatCannotBeReadSaysSoInsteadOfLookingEmpty)
     QTest::keyClick(list->TxtCari, Qt::Key_Return);
     EXPECT_EQ(messages.count(), 2);
 }
+
+namespace {
+
+// Costs as stored (texts in their columns) that the entry opens and saves
+// unchanged: they stay exactly as they were, whatever the check of a typed
+// amount would say of them; a box typed into is checked and stored as typed.
+class CostEntryKeepsStoredCosts : public EntryTest {
+protected:
+    void check()
+    {
+        const char* const costColumns[] = {Col::BiayaSparePart, Col::BiayaService, Col::BiayaNilaiTambah,
+                                           Col::BiayaLainlain};
+        const struct {
+            const char* kode;
+            QVariant stored;
+            const char* shown;
+        } cases[] = {
+            {"20120301-100000-A", QStringLiteral("12345678901234568"), "12345678901234568"},
+            {"20120302-100000-B", QStringLiteral("2.125"), "2.125"},
+            {"20120303-100000-C", QStringLiteral("0.0000001"), "0.0000001"},
+            {"20120304-100000-D", QStringLiteral("-0"), "0"},
+            {"20120305-100000-E", QVariant(QMetaType::fromType<QString>()), ""},
+            {"20120306-100000-F", QStringLiteral("1e308"), nullptr},
+            {"20120307-100000-G", QStringLiteral("1.500.000"), "1.5"},
+        };
+        int day = 1;
+        for (const auto& c : cases) {
+            QVariantMap unit{{Tx(Col::Kode), QString::fromLatin1(c.kode)},
+                             {Tx(Col::NomorSeri), QString::fromLatin1(c.kode).right(1)},
+                             {Tx(Col::NamaBarang), QStringLiteral("Unit")},
+                             {Tx(Col::TanggalPembelian), At(2012, 3, day++)},
+                             {Tx(Col::StatusTerjual), Tx(StatusBelumTerjual)}};
+            for (const char* column : costColumns)
+                unit.insert(Tx(column), c.stored);
+            ASSERT_TRUE(insertUnit(unit));
+        }
+        CcVAS::BringForward();
+        CcVAS* list = CcVAS::Peek();
+        ASSERT_NE(list, nullptr);
+        mainEnabled = true;
+        auto open = [&](const QString& kode) -> CcVASInput* {
+            CcVAS::BringForward();
+            for (int row = 0; row < list->LV1->Count(); ++row)
+                if (list->LV1->Cell(row, 1) == kode) {
+                    list->LV1->SelectRow(row);
+                    list->LV1_DblClick();
+                    return CcVASInput::Peek();
+                }
+            return nullptr;
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kode);
+            const QString kode = QString::fromLatin1(c.kode);
+            CcVASInput* entry = open(kode);
+            ASSERT_NE(entry, nullptr);
+            ASSERT_EQ(entry->TxtKode->text(), kode);
+            for (QLineEdit* box : {entry->TxtBiayaSparepart, entry->TxtBiayaService, entry->TxtBiayaNilaiTambah,
+                                   entry->TxtBiayaLainlain}) {
+                if (c.shown)
+                    EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                else
+                    EXPECT_EQ(box->text().toDouble(), 1e308);
+            }
+            ScriptedMessageBox box;
+            box.answer(MsgAnswer::Yes);
+            entry->CmdSimpan_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(box.count(), 2) << box.last().text.toStdString();
+            const QVariantMap row = storedRow(kode);
+            for (const char* column : costColumns) {
+                const QVariant value = row.value(Tx(column));
+                EXPECT_EQ(value.isNull(), c.stored.isNull()) << column;
+                EXPECT_EQ(value.toString(), c.stored.toString()) << column;
+            }
+        }
+
+        // One box typed into: checked and stored in the form of a typed
+        // amount; the others keep their stored texts.
+        CcVASInput* entry = open(QStringLiteral("20120302-100000-B"));
+        ASSERT_NE(entry, nullptr);
+        const QString what = QStringLiteral("Total biaya service");
+        const std::pair<QString, QString> refused[] = {
+            {QStringLiteral("3.125"), AmountFormatMessage(what)},
+            {QStringLiteral("99999999999999999999999"), AmountTooLargeMessage(what)}};
+        for (const auto& [typed, message] : refused) {
+            entry->TxtBiayaService->selectAll();
+            QTest::keyClicks(entry->TxtBiayaService, typed);
+            ScriptedMessageBox box;
+            entry->CmdSimpan_Click();
+            ASSERT_EQ(box.count(), 1);
+            EXPECT_EQ(box.last().text, message);
+        }
+        entry->TxtBiayaService->selectAll();
+        QTest::keyClicks(entry->TxtBiayaService, QStringLiteral("2.12"));
+        ScriptedMessageBox box;
+        box.answer(MsgAnswer::Yes);
+        entry->CmdSimpan_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(box.count(), 2);
+        const QVariantMap row = storedRow(QStringLiteral("20120302-100000-B"));
+        EXPECT_EQ(row.value(Tx(Col::BiayaService)).toString(), QStringLiteral("2.12"));
+        EXPECT_EQ(row.value(Tx(Col::BiayaSparePart)).toString(), QStringLiteral("2.125"));
+        EXPECT_EQ(row.value(Tx(Col::BiayaLainlain)).toString(), QStringLiteral("2.125"));
+    }
+};
+
+} // namespace
+
+TEST_F(CostEntryKeepsStoredCosts, OnTheEmbeddedRoad)
+{
+    openSqlite();
+    check();
+}
+
+TEST_F(CostEntryKeepsStoredCosts, OnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_costs_unchanged"));
+    check();
+}
