@@ -28,3 +28,19 @@ QList<QLabel*> LabelsThatDoNotFit(QWidget* window);
 // The same labels, each as "<name> \"<text>\": needs WxH, has WxH", for a
 // failure message that says which label it is.
 QStringList DescribeLabelsThatDoNotFit(QWidget* window);
+
+// The visible controls of the window (boxes, buttons, lists, frames, check
+// boxes, combo boxes, labels, panels) that reach outside the inner area of the
+// window or frame they lie on, where it cuts them off; and the window itself
+// when it is wider or taller than its screen's available area or stands partly
+// off it. What a control is made of inside (a list's scroll bars, a combo
+// box's text) is that control's own affair and is not looked at. Controls named
+// in `beyondOnPurpose` (by object name), and whatever lies on them, are left
+// out: those the window puts past an edge on purpose. Each as "<name>
+// (<class>) at x,y WxH reaches outside <parent> x,y WxH".
+QStringList DescribeControlsThatAreCut(QWidget* window, const QStringList& beyondOnPurpose = {});
+
+// Empty when the window (its frame included) lies wholly within its screen's
+// available area, or is a window inside another; otherwise where it stands
+// and what the screen has.
+QString WindowOffItsScreen(QWidget* window);
