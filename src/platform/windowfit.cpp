@@ -90,7 +90,8 @@ void FitWindowToControls(QWidget* window)
     if (!designed.isValid())
         designed = window->size();
     const bool sizable = window->property(Sizable).toBool();
-    QSize needed = sizable ? window->size().expandedTo(designed) : designed;
+    // A sizable window starts from what the operator made of it.
+    QSize needed = sizable ? window->size() : designed;
     for (QObject* child : window->children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isWindow() || !control->isVisibleTo(window))

@@ -37,10 +37,11 @@ void SizeFromOuterTwips(QWidget* window, int outerWidthTwips, int outerHeightTwi
 void SizeInnerTwips(QWidget* window, int innerWidthTwips, int innerHeightTwips, WindowFrame frame = FixedFrame,
                     WindowSizing sizing = WindowSizing::Fixed);
 
-// The window's designed inner size grown just enough that every visible
-// control on it is whole, but no larger than its screen's available area less
-// its frame; a window that changes size keeps its centre and stays on the
-// screen. Call it after the controls move or grow while the window shows.
+// The window's designed inner size (a sizable window's present size) grown
+// just enough that every visible control on it is whole, but no larger than
+// its screen's available area less its frame; a window that changes size
+// keeps its centre and stays on the screen. Call it after the controls move or
+// grow while the window shows.
 void FitWindowToControls(QWidget* window);
 
 // The largest inner size the window may take on its screen: the screen's
