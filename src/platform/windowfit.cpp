@@ -16,6 +16,7 @@ namespace {
 const char* const DesignedInnerSize = "windowDesignedInnerSize";
 const char* const FrameSize = "windowFrameSize";
 const char* const Sizable = "windowSizable";
+const char* const FitsOnShow = "windowFitsOnShow";
 const char* const LabelWholeText = "labelWholeText";
 
 // Fits the window it watches each time the window shows: by then its
@@ -72,8 +73,10 @@ void SizeInnerTwips(QWidget* window, int innerWidthTwips, int innerHeightTwips, 
         window->setFixedSize(inner);
     else
         window->resize(inner);
-    if (!window->findChild<FitOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->property(FitsOnShow).toBool()) {
+        window->setProperty(FitsOnShow, true);
         new FitOnShow(window);
+    }
 }
 
 QSize LargestInnerSize(const QWidget* window)
