@@ -49,7 +49,8 @@ TEST(LabelCover, ABoxInACaptionsBlanksCoversNoLetterButOneOverALetterDoes)
 }
 
 // A rule along the top row of a label's line runs through its letters' tops
-// even where no letter has ink in that very row; one row above is clear.
+// even where no letter has ink in that very row; one row above is clear. A
+// panel's drawn edge is a rule too.
 TEST(LabelCover, ARuleThroughALineOfTextCrossesItButNotOneAboveIt)
 {
     QWidget window;
@@ -70,6 +71,8 @@ TEST(LabelCover, ARuleThroughALineOfTextCrossesItButNotOneAboveIt)
         {"a drawn rule right of the text", QRect(label->geometry().right() + 2, 20, 50, 1), QFrame::NoFrame, true},
         {"a line frame through the middle", QRect(0, 22, 300, 8), QFrame::HLine, false},
         {"an upright line frame through a word", QRect(20, 0, 3, 100), QFrame::VLine, false},
+        {"a panel whose top edge runs through the line", QRect(0, 25, 300, 40), QFrame::Box, false},
+        {"a panel below the line", QRect(0, label->geometry().bottom() + 2, 300, 40), QFrame::Box, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

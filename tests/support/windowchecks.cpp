@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -166,6 +167,23 @@ bool IsRule(const QWidget* widget)
     return std::min(widget->width(), widget->height()) <= 3;
 }
 
+// The lines a framed panel or group box draws along its edges; none for a
+// widget without a drawn frame.
+QList<QRect> BorderLines(const QWidget* widget)
+{
+    int thickness = 0;
+    if (qobject_cast<const QGroupBox*>(widget))
+        thickness = 1;
+    else if (auto* frame = qobject_cast<const QFrame*>(widget); frame && !qobject_cast<const QLabel*>(widget)
+             && frame->frameShape() != QFrame::NoFrame)
+        thickness = std::max(1, frame->frameWidth());
+    if (thickness == 0)
+        return {};
+    const QRect r = widget->geometry();
+    return {QRect(r.left(), r.top(), r.width(), thickness), QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness),
+            QRect(r.left(), r.top(), thickness, r.height()), QRect(r.right() - thickness + 1, r.top(), thickness, r.height())};
+}
+
 bool Intersects(const QList<QRect>& ours, const QList<QRect>& theirs)
 {
     for (const QRect& a : ours)
@@ -194,6 +212,9 @@ const QWidget* CoveringNeighbour(const QLabel* label)
                 return other;
             continue;
         }
+        // A frame's border lines are rules too, also of a frame the label lies in.
+        if (Intersects(lines, BorderLines(other)))
+            return other;
         if (other->geometry().contains(label->geometry()))
             continue;
         QList<QRect> theirs = {other->geometry()};
