@@ -296,6 +296,7 @@ const WindowToWalk Windows[] = {
 
 void EveryWindowTest::TearDown()
 {
+    LongTexts = false;
     for (QWidget* window : std::initializer_list<QWidget*>{CcPenjualanInputCari::Peek(), CcPembelianInput::Peek(),
                                                            CcPenjualanInput::Peek(), CcVASInput::Peek()})
         if (window)
@@ -352,5 +353,4 @@ void EveryWindowTest::walkEveryWindow(const std::function<void(const WindowToWal
         ASSERT_NE(window, nullptr);
         check(entry, window);
     }
-    LongTexts = false;
 }

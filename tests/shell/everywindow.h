@@ -2,6 +2,7 @@
 
 #include "shellfixture.h"
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -22,11 +23,11 @@ class EveryWindowTest : public ShellTest {
 protected:
     void TearDown() override;
 
-    // Signs an operator in, stores goods, contacts, operators and sold units
-    // and opens each window of the program in turn over the main window of
-    // the given place (maximised when empty), calling check
-    // on each as it shows. With longTexts every stored text the windows show
-    // is as long as its column holds.
+    // Signs an operator in, stores goods, contacts, operators, sold units and
+    // the shop's header, and opens each window of the program in turn over
+    // the main window at the given place (maximised when empty), calling
+    // check on each as it shows. With longTexts every stored text the windows
+    // show is as long as its column holds.
     void walkEveryWindow(const std::function<void(const WindowToWalk& entry, QWidget* window)>& check,
                          const QRect& mainGeometry, bool longTexts);
 
