@@ -12,6 +12,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,7 +35,7 @@ FrmLokasiDatabase::FrmLokasiDatabase()
 {
     setWindowTitle(QStringLiteral("Pilih Lokasi Database"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(Twips(9435), Twips(3180));
+    SizeFromOuterTwips(this, 9435, 3180);
     setBackColor(QColor(142, 176, 218));
 
     Label1 = new QLabel(QStringLiteral("Lokasi Database"), this);

@@ -12,6 +12,7 @@
 #include "platform/theme.h"
 #include "platform/twips.h"
 #include "platform/usersettings.h"
+#include "platform/windowfit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -61,7 +62,7 @@ FrmServerMySQL::FrmServerMySQL()
 {
     setWindowTitle(QStringLiteral("Pengaturan Server MySQL"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(Twips(6600), Twips(4260));
+    SizeInnerTwips(this, 6600, 4260);
 
     auto label = [this](const QString& text, int top) {
         auto* widget = new QLabel(text, this);

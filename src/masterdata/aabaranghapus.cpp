@@ -2,25 +2,22 @@
 
 #include "foundation/approutes.h"
 #include "masterdata/aabarang.h"
+#include "masterdata/deletequestion.h"
 #include "masterdata/goodsrow.h"
 #include "platform/fonts.h"
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrywidgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <algorithm>
 
 namespace {
 
-// A fixed dialog border and a caption add this much to the client area.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 435;
-constexpr int ClientWidthTwips = 6270 - FrameWidthTwips;
-// The width of a value label.
-constexpr int ValueWidthTwips = 5055;
+// A value label's least size and the buttons' top.
+constexpr QuestionLayout Layout{5055, 360, 1320};
 
 QLabel* confirmLabel(const QString& text, double points, bool bold, QWidget* parent)
 {
@@ -38,8 +35,7 @@ AaBarangHapus::AaBarangHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    SizeTwips(this, ClientWidthTwips, 1950 - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 6270, 1950);
 
     const struct {
         QLabel** title;
@@ -55,14 +51,14 @@ AaBarangHapus::AaBarangHapus()
         *row.title = confirmLabel(QString::fromLatin1(row.caption), 12, false, this);
         PlaceTwips(*row.title, 360, row.top, 1200, 360);
         *row.value = confirmLabel(QStringLiteral("-"), row.points, row.bold, this);
-        PlaceTwips(*row.value, 1560, row.top, ValueWidthTwips, 360);
+        PlaceTwips(*row.value, 1560, row.top, Layout.valueWidthTwips, Layout.valueHeightTwips);
     }
 
     CmdHapus = new PushButton(QStringLiteral("HAPUS"), this);
     CmdHapus->setBrightColour(QColor(255, 192, 192));
-    PlaceTwips(CmdHapus, 1560, 1320, 1335, 495);
+    PlaceTwips(CmdHapus, 1560, Layout.buttonsTopTwips, 1335, 495);
     CmdBatal = new PushButton(QStringLiteral("BATAL"), this);
-    PlaceTwips(CmdBatal, 3600, 1320, 1335, 495);
+    PlaceTwips(CmdBatal, 3600, Layout.buttonsTopTwips, 1335, 495);
     connect(CmdHapus, &QPushButton::clicked, this, &AaBarangHapus::CmdHapus_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &AaBarangHapus::CmdBatal_Click);
     CentreOnScreen(this);
@@ -74,17 +70,14 @@ void AaBarangHapus::Isi(const GoodsRow& row)
         QLabel* label;
         const std::optional<QString>& value;
     } shown[] = {{TxtKode, row.kode}, {TxtNama, row.nama}, {TxtKategori, row.kategori}};
-    int width = Twips(ClientWidthTwips);
-    for (const auto& item : shown) {
-        if (item.value)
-            item.label->setText(*item.value);
-        // A long name is shown whole before its goods are deleted: its
-        // label, and the window with it, grow to the right as far as it needs.
-        const int needed = item.label->sizeHint().width();
-        item.label->resize(std::max(Twips(ValueWidthTwips), needed), item.label->height());
-        width = std::max(width, item.label->x() + needed + Twips(120));
-    }
-    setFixedSize(width, height());
+    // A long name is shown whole before its goods are deleted, as far as the
+    // screen allows. A value the row does not hold leaves the label as it was.
+    QList<std::pair<QLabel*, QString>> values;
+    for (const auto& item : shown)
+        values.append({item.label, item.value ? *item.value
+                                              : (item.label->toolTip().isEmpty() ? item.label->text()
+                                                                                 : item.label->toolTip())});
+    ShowQuestionValues(this, values, {CmdHapus, CmdBatal}, Layout);
     CentreOnScreen(this);
 }
 

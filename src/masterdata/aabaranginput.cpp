@@ -17,6 +17,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "reports/reportrules.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
@@ -31,10 +32,6 @@
 #include <QTimer>
 
 namespace {
-
-// A fixed dialog border and a caption add this much to the client area.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 435;
 
 const QDate FirstPickerDate = QDate(8889, 8, 31);
 
@@ -103,8 +100,7 @@ AaBarangInput::AaBarangInput()
 {
     setWindowTitle(QStringLiteral("Input Data Barang"));
     setWindowIcon(ProgramIcon());
-    SizeTwips(this, 8445 - FrameWidthTwips, 5310 - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 8445, 5310);
 
     Frame1 = frame(this, 120, 120, 4935, 3135);
     TxtKode = lineBox(Frame1, 1440, 240, 2055, 360);

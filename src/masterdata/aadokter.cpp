@@ -9,12 +9,14 @@
 #include "masterdata/aadokterinput.h"
 #include "masterdata/aadokterwindow.h"
 #include "masterdata/contactrows.h"
+#include "masterdata/deletequestion.h"
 #include "platform/fonts.h"
 #include "platform/listview.h"
 #include "platform/messagebox.h"
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrywidgets.h"
 
 #include <QCloseEvent>
@@ -43,14 +45,8 @@ QString confirmationText(const std::optional<QString>& value)
     return value ? *value : QStringLiteral("-");
 }
 
-// The confirmation's client area: a fixed single border and a caption add
-// 90 and 435 twips to it.
-constexpr int ClientWidthTwips = 5925 - 90;
-constexpr int ClientHeightTwips = 1875 - 435;
-// A value label of the confirmation, and the top of its buttons.
-constexpr int ValueWidthTwips = 5055;
-constexpr int ValueHeightTwips = 360;
-constexpr int ButtonsTopTwips = 1320;
+// A value label's least size and the buttons' top in the confirmation.
+constexpr QuestionLayout Layout{5055, 360, 1320};
 
 } // namespace
 
@@ -293,8 +289,7 @@ AaDokterHapus::AaDokterHapus()
     setWindowTitle(QStringLiteral("Konfirmasi"));
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(255, 192, 192));
-    SizeTwips(this, ClientWidthTwips, ClientHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 5925, 1875);
 
     const QColor blue(0, 0, 255);
     const QString sans = QStringLiteral("MS Sans Serif");
@@ -305,7 +300,7 @@ AaDokterHapus::AaDokterHapus()
     };
     auto value = [&](const QFont& font, int top) {
         QLabel* label = ColouredLabel(QStringLiteral("-"), font, blue, this);
-        PlaceTwips(label, 1560, top, ValueWidthTwips, ValueHeightTwips);
+        PlaceTwips(label, 1560, top, Layout.valueWidthTwips, Layout.valueHeightTwips);
         return label;
     };
     Label1 = title(QStringLiteral("Kode"), 120);
@@ -316,9 +311,9 @@ AaDokterHapus::AaDokterHapus()
     TxtAlamat = value(WinFont(sans, 12, true), 840);
     CmdHapus = listButton(QStringLiteral("HAPUS"), QStringLiteral("Tahoma"), 9, this);
     CmdHapus->setBrightColour(QColor(255, 192, 192));
-    PlaceTwips(CmdHapus, 1560, ButtonsTopTwips, 1335, 495);
+    PlaceTwips(CmdHapus, 1560, Layout.buttonsTopTwips, 1335, 495);
     CmdBatal = listButton(QStringLiteral("BATAL"), QStringLiteral("Tahoma"), 9, this);
-    PlaceTwips(CmdBatal, 3600, ButtonsTopTwips, 1335, 495);
+    PlaceTwips(CmdBatal, 3600, Layout.buttonsTopTwips, 1335, 495);
 
     connect(CmdHapus, &QPushButton::clicked, this, &AaDokterHapus::CmdHapus_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &AaDokterHapus::CmdBatal_Click);
@@ -326,24 +321,14 @@ AaDokterHapus::AaDokterHapus()
 
 void AaDokterHapus::Isi(const ContactRow& contact)
 {
-    const std::pair<QLabel*, ContactField> values[] = {
-        {TxtKode, ContactKode}, {TxtNama, ContactNama}, {TxtAlamat, ContactAlamat}};
-    int width = Twips(ClientWidthTwips);
-    for (const auto& [label, field] : values) {
-        label->setText(confirmationText(contact[field]));
-        // A long name or address is shown whole before it is deleted: its
-        // label, and the window with it, grow as far as it needs, to the
-        // right, and for an address of several lines downwards, the buttons
-        // moving down below it.
-        const QSize needed = label->sizeHint();
-        label->resize(std::max(Twips(ValueWidthTwips), needed.width()),
-                      std::max(Twips(ValueHeightTwips), needed.height()));
-        width = std::max(width, label->x() + needed.width() + Twips(120));
-    }
-    const int buttonsTop = std::max(Twips(ButtonsTopTwips), TxtAlamat->geometry().bottom() + 1 + Twips(120));
-    for (PushButton* button : {CmdHapus, CmdBatal})
-        button->move(button->x(), buttonsTop);
-    setFixedSize(width, buttonsTop - Twips(ButtonsTopTwips) + Twips(ClientHeightTwips));
+    // A long name or address is shown whole before it is deleted, as far as
+    // the screen allows; an address of several lines grows downwards, the
+    // buttons moving down below it.
+    ShowQuestionValues(this,
+                       {{TxtKode, confirmationText(contact[ContactKode])},
+                        {TxtNama, confirmationText(contact[ContactNama])},
+                        {TxtAlamat, confirmationText(contact[ContactAlamat])}},
+                       {CmdHapus, CmdBatal}, Layout);
 }
 
 void AaDokterHapus::CmdHapus_Click()

@@ -10,6 +10,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 
@@ -21,10 +22,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-// A fixed single border and a caption add this much to the client area.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 435;
 
 QFont entryFont()
 {
@@ -112,8 +109,7 @@ AaDokterInput::AaDokterInput()
 {
     setWindowTitle(QStringLiteral("Input Data Dokter"));
     setWindowIcon(ProgramIcon());
-    SizeTwips(this, 6840 - FrameWidthTwips, 5745 - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 6840, 5745);
 
     caption(QStringLiteral("Kode *"), 240, 120, this);
     TxtKode = lineBox(1680, 120, 2055, this);

@@ -13,6 +13,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -59,13 +60,6 @@ PushButton* catalogueButton(const QString& caption, int left, int width, QWidget
     button->setFont(WinFont(QStringLiteral("Tahoma"), 9));
     PlaceTwips(button, left, 1080, width, 375);
     return button;
-}
-
-// A label's caption; the label sizes itself to it.
-void setCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace
@@ -170,7 +164,7 @@ void FrmKatalog::MenampilkanHeaderFooter()
     for (size_t i = 0; i < 3; ++i) {
         const QString& line = header.lines[i];
         if (!line.isEmpty())
-            setCaption(labels[i], i == 0 ? line.toUpper() : line);
+            SetTextSizedWithin(labels[i], i == 0 ? line.toUpper() : line, width());
     }
 }
 
@@ -319,6 +313,9 @@ void FrmKatalog::resizeEvent(QResizeEvent* event)
     FitListToWindow(LV1, this, 120, 1720, 500, 3000);
     Ket1->move(Ket1->x(), Twips(h - 1000));
     TxtFullScreen->move(Twips(w - PixelsToTwips(TxtFullScreen->width())), TxtFullScreen->y());
+    // A shop's name longer than the screen is wide is cut at the window's edge.
+    for (QLabel* label : {TxtHeader01, TxtHeader02, TxtHeader03})
+        SetTextSizedWithin(label, WholeText(label), width());
 }
 
 void FrmKatalog::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 
@@ -19,10 +20,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// A fixed single border and a caption add this much to the client area.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 435;
 
 PushButton* smallButton(const QString& caption, int left, QWidget* parent)
 {
@@ -39,8 +36,7 @@ PickListEditor::PickListEditor(const PickEditorDesign& design)
 {
     setWindowTitle(design.caption);
     setWindowIcon(ProgramIcon());
-    SizeTwips(this, design.widthTwips - FrameWidthTwips, design.heightTwips - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, design.widthTwips, design.heightTwips);
 
     LV1 = new ListView(this);
     PlaceTwips(LV1, 120, 120, design.listWidthTwips, 5415);

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVarLengthArray>
+#include <limits>
 
 namespace {
 
@@ -196,9 +197,28 @@ QLabel* AddTotalLine(QWidget* parent, const QString& caption, int captionX, int 
 
 void AddPanelRule(QWidget* parent, int x1, int x2, int y, const QString& mark, int markX, int markY)
 {
+    // The rule stands at the top of the line it closes the panel with, and a
+    // line's letters reach its top: the rule goes up into the free row above
+    // them, below the letters of the lines above.
+    const int left = Twips(x1);
+    const int right = Twips(x2);
+    int top = Twips(y);
+    int aboveFoot = std::numeric_limits<int>::min();
+    int belowTop = std::numeric_limits<int>::max();
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = label->geometry();
+        if (place.right() < left || place.left() >= right)
+            continue;
+        if (place.top() < top)
+            aboveFoot = std::max(aboveFoot, place.bottom());
+        else
+            belowTop = std::min(belowTop, place.top());
+    }
+    if (belowTop <= top)
+        top = std::max(belowTop - 1, aboveFoot == std::numeric_limits<int>::min() ? belowTop - 1 : aboveFoot + 1);
     auto* line = new QFrame(parent);
     line->setStyleSheet(QStringLiteral("background: rgb(0,0,255); border: none;"));
-    line->setGeometry(Twips(x1), Twips(y), Twips(x2) - Twips(x1), 1);
+    line->setGeometry(left, top, right - left, 1);
 
     auto* label = new QLabel(mark, parent);
     label->setStyleSheet(BlueTransparent);

@@ -6,6 +6,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "settings/frmpengaturan.h"
 #include "settings/frmpengaturandbhapus.h"
 #include "settings/settingswidgets.h"
@@ -25,8 +26,7 @@ FrmPengaturan2::FrmPengaturan2()
     setWindowIcon(ProgramIcon());
     setBackColor(SettingsBackColor);
     setFont(WinFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SizeTwips(this, 11805 - BorderWidthTwips, 3480 - BorderHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 11805, 3480);
 
     auto button = [this](const QString& caption, QWidget* parent, int left, int top, int width, int height) {
         auto* push = new PushButton(caption, parent);

@@ -10,6 +10,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "settings/databasebackup.h"
 #include "settings/settingswidgets.h"
 #include "settings/tableclearing.h"
@@ -42,8 +43,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus()
     setWindowIcon(ProgramIcon());
     setBackColor(QColor(192, 192, 192));
     setFont(WinFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SizeTwips(this, 4995, 1830);
-    setFixedSize(size());
+    SizeInnerTwips(this, 4995, 1830);
 
     // The panel clips what lies below its edge: only the first tool shows.
     Frame1 = new QFrame(this);

@@ -41,7 +41,3 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MsgIco
 // A message with an OK button and an empty title.
 void Tell(QWidget* parent, const QString& text, MsgIcon icon);
 
-// The settings windows with a border and a caption are given by their outer
-// size; the border and the caption take this much of it.
-inline constexpr int BorderWidthTwips = 90;
-inline constexpr int BorderHeightTwips = 435;

@@ -6,6 +6,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ AaAbout::AaAbout()
 {
     setObjectName(QStringLiteral("AaAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(Twips(5505), Twips(2220));
+    SizeFromOuterTwips(this, 5505, 2220, ToolFrame);
 
     TxtJudul = titleLabel(WinFont(QStringLiteral("Verdana"), 9.75, true), QColor(0, 0, 255), this);
     TxtJudul->move(Twips(120), Twips(0));

@@ -13,6 +13,7 @@
 #include "platform/programexit.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "shell/frmutama.h"
 
 #include <QComboBox>
@@ -96,7 +97,7 @@ frmLogin::frmLogin()
 {
     setWindowTitle(QStringLiteral("Login User"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(Twips(6870), Twips(2685));
+    SizeFromOuterTwips(this, 6870, 2685, NoFrame);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::NoFrame);

@@ -13,6 +13,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 #include "transactions/unitrow.h"
@@ -25,10 +26,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// A fixed tool window's border and small title bar add this much.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 375;
 
 constexpr int RowTwips = 250;
 constexpr int IndentTwips = 240;
@@ -176,8 +173,7 @@ FrmOperator::FrmOperator()
     : Form(nullptr, EntryWindowFlags() | Qt::Tool)
 {
     setWindowTitle(QString());
-    SizeTwips(this, 14205 - FrameWidthTwips, 8520 - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 14205, 8520, ToolFrame);
 
     FrameDataOperator = themedFrame(QStringLiteral("Data Operator"), this);
     PlaceTwips(FrameDataOperator, 120, 120, 6975, 1815);

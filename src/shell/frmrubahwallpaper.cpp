@@ -4,6 +4,7 @@
 #include "platform/ownedwindow.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/wallpaper.h"
@@ -30,7 +31,7 @@ FrmRubahWallpaper::FrmRubahWallpaper()
 {
     setObjectName(QStringLiteral("FrmRubahWallpaper"));
     setWindowTitle(QStringLiteral("Rubah Wallpaper"));
-    setFixedSize(Twips(3555), Twips(1125));
+    SizeFromOuterTwips(this, 3555, 1125, ToolFrame);
     setBackColor(QColor(200, 226, 255));
 
     CmdWallpaper = new PushButton(QStringLiteral("Ubah &Walpaper"), this);

@@ -7,6 +7,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ FrmUKeluar::FrmUKeluar()
     setObjectName(QStringLiteral("FrmUKeluar"));
     setWindowTitle(QString());
     setWindowIcon(ProgramIcon());
-    setFixedSize(Twips(5655), Twips(1455));
+    SizeFromOuterTwips(this, 5655, 1455);
 
     Label1 = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
     Label1->setFont(WinFont(QStringLiteral("MS Sans Serif"), 18));

@@ -9,6 +9,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 #include "transactions/notapembelian.h"
@@ -36,8 +37,7 @@ CcPembelianInput::CcPembelianInput()
     setWindowTitle(QStringLiteral("Transaksi Pembelian"));
     setWindowIcon(ProgramIcon());
     setBackColor(EntryBackColor);
-    SizeTwips(this, 10200, 6720);
-    setFixedSize(size());
+    SizeInnerTwips(this, 10200, 6720);
 
     const int captionLeft = 120;
     const int captionWidth = 3480;

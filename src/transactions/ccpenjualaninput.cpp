@@ -10,6 +10,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/ccpenjualaninputcari.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
@@ -50,8 +51,7 @@ CcPenjualanInput::CcPenjualanInput()
     setWindowTitle(QStringLiteral("Transaksi Penjualan"));
     setWindowIcon(ProgramIcon());
     setBackColor(EntryBackColor);
-    SizeTwips(this, 10200, 7200);
-    setFixedSize(size());
+    SizeInnerTwips(this, 10200, 7200);
 
     const int boxLeft = 3720;
     auto caption = [&](const QString& text, int top, int height, bool italic = false) {

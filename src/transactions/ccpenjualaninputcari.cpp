@@ -9,6 +9,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/ccpenjualaninput.h"
 #include "transactions/entrywidgets.h"
 #include "transactions/unitrow.h"
@@ -20,11 +21,6 @@
 namespace {
 
 const QString Placeholder = QStringLiteral("Cari...");
-
-// The window's outer size in twips is what its layout follows; the border and
-// caption of a sizable window add this much to its client area.
-constexpr int FrameWidthTwips = 120;
-constexpr int FrameHeightTwips = 465;
 
 } // namespace
 
@@ -67,7 +63,7 @@ CcPenjualanInputCari::CcPenjualanInputCari()
             Pilih();
     });
 
-    SizeTwips(this, 11640 - FrameWidthTwips, 5055 - FrameHeightTwips);
+    SizeFromOuterTwips(this, 11640, 5055, SizableFrame, WindowSizing::Sizable);
 }
 
 void CcPenjualanInputCari::Form_Load()
@@ -157,8 +153,9 @@ void CcPenjualanInputCari::closeEvent(QCloseEvent* event)
 void CcPenjualanInputCari::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
-    const int w = PixelsToTwips(width()) + FrameWidthTwips;
-    const int h = PixelsToTwips(height()) + FrameHeightTwips;
+    // The layout follows the window's outer size.
+    const int w = PixelsToTwips(width()) + SizableFrame.widthTwips;
+    const int h = PixelsToTwips(height()) + SizableFrame.heightTwips;
     const int listLeft = 120;
     const int listTop = 120;
     int listWidth = PixelsToTwips(LV1->width());

@@ -9,6 +9,7 @@
 #include "platform/pushbutton.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "platform/windowfit.h"
 #include "transactions/entrychecks.h"
 #include "transactions/entrywidgets.h"
 #include "transactions/unitrow.h"
@@ -22,10 +23,6 @@
 namespace {
 
 const QString BlankWords = QStringLiteral("   ");
-
-// A fixed single border and a caption add this much to the client area.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 435;
 
 QPlainTextEdit* descriptionBox(QWidget* parent, const QColor& back)
 {
@@ -57,8 +54,7 @@ CcVASInput::CcVASInput()
     setWindowTitle(QStringLiteral("Input Sparepart, Service, Value Added"));
     setWindowIcon(ProgramIcon());
     setBackColor(EntryBackColor);
-    SizeTwips(this, 11460 - FrameWidthTwips, 8985 - FrameHeightTwips);
-    setFixedSize(size());
+    SizeFromOuterTwips(this, 11460, 8985);
 
     auto caption = [&](const QString& text, int top, int height, bool italic) {
         QLabel* label = EntryCaption(text, this, italic);

@@ -152,7 +152,9 @@ TEST_F(AccessRoadTest, LocationWindowLoadClosesTheMainWindowAndTheSignIn)
     EXPECT_EQ(shell.guardWhenMainUnloaded, 0);
     EXPECT_EQ(shell.loginUnloaded, 1);
     FrmLokasiDatabase* window = FrmLokasiDatabase::Instance();
-    EXPECT_EQ(window->size(), QSize(629, 212));
+    // The inner area of 9435 x 3180 less the frame, grown down to the foot of
+    // its lowest control.
+    EXPECT_EQ(window->size(), QSize(623, 209));
     EXPECT_EQ(window->CmdCari->text(), QStringLiteral("Cari..."));
     EXPECT_EQ(window->CmdKeluar->text(), QStringLiteral("Batal"));
     EXPECT_EQ(window->CmdOK->text(), QStringLiteral("Ok"));

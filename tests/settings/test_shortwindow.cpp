@@ -33,7 +33,9 @@ TEST_F(ShortWindowTest, LooksAsDesignedAndEveryLabelFits)
 {
     FrmPengaturan2* window = open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pengaturan"));
-    EXPECT_EQ(window->size(), QSize(781, 203));
+    // The inner area of 11805 x 3480 less the frame, grown down to the foot
+    // of "OK" so that it shows whole.
+    EXPECT_EQ(window->size(), QSize(781, 217));
     EXPECT_EQ(window->Frame1->title(), QStringLiteral("Header Struk/Identitas Usaha"));
     EXPECT_EQ(window->Frame2->geometry(), QRect(400, 16, 369, 137));
     EXPECT_EQ(window->TxtSaranLaba2->geometry(), QRect(120, 64, 49, 25));

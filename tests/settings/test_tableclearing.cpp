@@ -50,7 +50,8 @@ TEST_F(ClearingTest, OnlyTheFirstToolShowsAndEveryCloseEnablesTheMainWindow)
     FrmPengaturanDBHapus* window = open();
     EXPECT_FALSE(main->mainEnabled);
     EXPECT_EQ(window->windowTitle(), QString());
-    EXPECT_EQ(window->size(), QSize(333, 122));
+    // The client area of 4995 x 1830, grown to the right edge of its panel.
+    EXPECT_EQ(window->size(), QSize(336, 122));
     ASSERT_EQ(window->Tools.size(), 12);
     EXPECT_EQ(window->A1->text(), QStringLiteral("Hapus Data Transaksi Jual Beli (Hapus Semua Data)"));
     EXPECT_LE(window->A1->geometry().bottom(), window->Frame1->height());

@@ -172,7 +172,9 @@ TEST_F(WallpaperTest, WindowAndItsFilter)
 {
     EXPECT_TRUE(changer->isVisible());
     EXPECT_EQ(changer->windowTitle(), QStringLiteral("Rubah Wallpaper"));
-    EXPECT_EQ(changer->size(), QSize(237, 75));
+    // The inner area of 3555 x 1125 less the tool window's frame, grown down
+    // to the foot of its button.
+    EXPECT_EQ(changer->size(), QSize(231, 51));
     EXPECT_EQ(changer->backColor(), QColor(200, 226, 255));
     EXPECT_EQ(changer->CmdWallpaper->text(), QStringLiteral("Ubah &Walpaper"));
     EXPECT_EQ(changer->CmdWallpaper->geometry(), QRect(8, 24, 136, 27));

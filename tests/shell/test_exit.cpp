@@ -56,7 +56,9 @@ TEST_F(ExitTest, CloseIsRefusedChildrenCloseAndTheConfirmationShowsOverTheDisabl
     EXPECT_EQ(confirm->CmdYa->text(), QStringLiteral("Ya"));
     EXPECT_EQ(confirm->CmDTidak->text(), QStringLiteral("Tidak"));
     EXPECT_TRUE(confirm->windowTitle().isEmpty());
-    EXPECT_EQ(confirm->size(), QSize(377, 97));
+    // The inner area of 5655 x 1455 less the frame, grown down to the foot
+    // of its buttons.
+    EXPECT_EQ(confirm->size(), QSize(371, 89));
     EXPECT_EQ(confirm->backColor(), QColor(200, 226, 255));
     EXPECT_EQ(confirm->CmdYa->geometry(), QRect(32, 56, 121, 33));
     EXPECT_EQ(confirm->CmDTidak->geometry(), QRect(224, 56, 121, 33));

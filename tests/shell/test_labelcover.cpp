@@ -1,12 +1,16 @@
-// The label walk's rule for a caption that leaves blanks between its words
-// for a box to sit in: the box may fill the blanks, never a letter.
+// The window walks' rules: a box may fill the blanks a caption leaves between
+// its words, never a letter; a rule may not run through a line of text; no
+// control reaches past the window or frame it lies on.
 #include "support/windowchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -41,6 +45,86 @@ TEST(LabelCover, ABoxInACaptionsBlanksCoversNoLetterButOneOverALetterDoes)
         box->setGeometry(c.left, 8, c.right - c.left, label->height() + 4);
         EXPECT_EQ(LabelsThatDoNotFit(&window).isEmpty(), c.fits)
             << DescribeLabelsThatDoNotFit(&window).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A rule along the top row of a label's line runs through its letters' tops
+// even where no letter has ink in that very row; one row above is clear. A
+// panel's drawn edge is a rule too.
+TEST(LabelCover, ARuleThroughALineOfTextCrossesItButNotOneAboveIt)
+{
+    QWidget window;
+    window.resize(400, 100);
+    auto* label = new QLabel(QStringLiteral("Total Seluruh Biaya"), &window);
+    label->move(10, 20);
+    label->adjustSize();
+    auto* rule = new QFrame(&window);
+    const struct {
+        const char* where;
+        QRect place;
+        QFrame::Shape shape;
+        bool fits;
+    } cases[] = {
+        {"a drawn rule on the line's top row", QRect(0, 20, 300, 1), QFrame::NoFrame, false},
+        {"a drawn rule on the line's foot", QRect(0, label->geometry().bottom(), 300, 1), QFrame::NoFrame, false},
+        {"a drawn rule a row above the line", QRect(0, 19, 300, 1), QFrame::NoFrame, true},
+        {"a drawn rule right of the text", QRect(label->geometry().right() + 2, 20, 50, 1), QFrame::NoFrame, true},
+        {"a line frame through the middle", QRect(0, 22, 300, 8), QFrame::HLine, false},
+        {"an upright line frame through a word", QRect(20, 0, 3, 100), QFrame::VLine, false},
+        {"a panel whose top edge runs through the line", QRect(0, 25, 300, 40), QFrame::Box, false},
+        {"a panel below the line", QRect(0, label->geometry().bottom() + 2, 300, 40), QFrame::Box, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        rule->setFrameShape(c.shape);
+        rule->setGeometry(c.place);
+        EXPECT_EQ(LabelsThatDoNotFit(&window).isEmpty(), c.fits)
+            << DescribeLabelsThatDoNotFit(&window).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A control past the window's edge or its frame's border is cut; one named
+// as beyond on purpose, a hidden one, or a list's own scroll bars are not.
+TEST(ControlsCut, ControlsPastTheirWindowOrFrameAreFoundAndNamedOnesLeftOut)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setObjectName(QStringLiteral("CmdOK"));
+    auto* frame = new QFrame(&window);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(0, 0, 120, 60);
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QStringLiteral("TxtHeader4"));
+    auto* list = new QListWidget(&window);
+    list->setGeometry(130, 0, 60, 60);
+    for (int i = 0; i < 30; ++i)
+        list->addItem(QStringLiteral("Baris yang panjang sekali %1").arg(i));
+
+    const struct {
+        const char* where;
+        QRect button;
+        bool buttonShown;
+        QRect box;
+        QStringList beyondOnPurpose;
+        QStringList cut;
+    } cases[] = {
+        {"all within", QRect(10, 65, 50, 30), true, QRect(5, 5, 100, 20), {}, {}},
+        {"a button past the foot", QRect(10, 80, 50, 30), true, QRect(5, 5, 100, 20), {},
+         {QStringLiteral("CmdOK (QPushButton) at 10,80 50x30 reaches outside QWidget 0,0 200x100")}},
+        {"a hidden button past the foot", QRect(10, 80, 50, 30), false, QRect(5, 5, 100, 20), {}, {}},
+        {"a box over its frame's border", QRect(10, 65, 50, 30), true, QRect(5, 5, 115, 20), {},
+         {QStringLiteral("TxtHeader4 (QLineEdit) at 5,5 115x20 reaches outside Frame1 1,1 118x58")}},
+        {"a box beyond its frame on purpose", QRect(10, 65, 50, 30), true, QRect(130, 5, 100, 20),
+         {QStringLiteral("TxtHeader4")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        button->setGeometry(c.button);
+        button->setVisible(c.buttonShown);
+        box->setGeometry(c.box);
+        EXPECT_EQ(DescribeControlsThatAreCut(&window, c.beyondOnPurpose), c.cut);
     }
 }
 

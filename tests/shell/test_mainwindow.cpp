@@ -229,7 +229,9 @@ TEST_F(MainWindowTest, AboutBoxShowsTitleAndVersionOverAUsableMainWindow)
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(main->IsEnabled());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about->size(), QSize(367, 148));
+    // The inner area of 5505 x 2220 less the tool window's frame, grown down
+    // to the foot of its lowest control.
+    EXPECT_EQ(about->size(), QSize(361, 145));
     EXPECT_EQ(about->TxtJudul->text(), QStringLiteral("SOFTWARE Merapu"));
     EXPECT_EQ(about->TxtVersi->text(), QStringLiteral("Versi 10 Maret 2012"));
     EXPECT_EQ(about->backColor(), QColor(140, 170, 210));

@@ -29,6 +29,17 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
+    // The headless screen is as large as the shop's (the platform's own is
+    // 800 x 800), unless the run names a screen of its own.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screen(config.path() + QStringLiteral("/screen.json"));
+        if (screen.open(QIODevice::WriteOnly)) {
+            screen.write(R"({"screens": [{"name": "shop", "x": 0, "y": 0, "width": 1280, "height": 800,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
+            screen.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+        }
+    }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(config.path() + QStringLiteral("/data")));
     // Documents (PDFs, workbooks) go to a folder of this run: the desktop's

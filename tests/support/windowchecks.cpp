@@ -1,12 +1,21 @@
 #include "support/windowchecks.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QWidget>
 #include <qtestspontaneevent.h>
 
@@ -122,6 +131,59 @@ QList<QRect> WordAreas(const QLabel* label)
     return words;
 }
 
+// The lines the label's words stand on, each word over the whole height of
+// its line from the top of its tallest letter to the foot of its lowest: a
+// rule drawn there runs through the letters, whether or not one of them has
+// ink in that very row.
+QList<QRect> WordLines(const QLabel* label)
+{
+    if (!OneLineOfPlainText(label))
+        return {TextArea(label)};
+    const QFontMetrics metrics(label->font());
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+    const QRect line = QStyle::alignedRect(label->layoutDirection(), alignment,
+                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                                           contents)
+                           .translated(label->pos());
+    QList<QRect> words = WordAreas(label);
+    for (QRect& word : words) {
+        word.setTop(line.top());
+        word.setBottom(line.bottom());
+    }
+    return words;
+}
+
+// A line or frame drawn between controls: a frame shaped as a line, or a
+// widget one to three pixels thin that paints a rule.
+bool IsRule(const QWidget* widget)
+{
+    if (qobject_cast<const QLabel*>(widget))
+        return false;
+    if (auto* frame = qobject_cast<const QFrame*>(widget))
+        if (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)
+            return true;
+    return std::min(widget->width(), widget->height()) <= 3;
+}
+
+// The lines a framed panel or group box draws along its edges; none for a
+// widget without a drawn frame.
+QList<QRect> BorderLines(const QWidget* widget)
+{
+    int thickness = 0;
+    if (qobject_cast<const QGroupBox*>(widget))
+        thickness = 1;
+    else if (auto* frame = qobject_cast<const QFrame*>(widget); frame && !qobject_cast<const QLabel*>(widget)
+             && frame->frameShape() != QFrame::NoFrame)
+        thickness = std::max(1, frame->frameWidth());
+    if (thickness == 0)
+        return {};
+    const QRect r = widget->geometry();
+    return {QRect(r.left(), r.top(), r.width(), thickness), QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness),
+            QRect(r.left(), r.top(), thickness, r.height()), QRect(r.right() - thickness + 1, r.top(), thickness, r.height())};
+}
+
 bool Intersects(const QList<QRect>& ours, const QList<QRect>& theirs)
 {
     for (const QRect& a : ours)
@@ -140,10 +202,19 @@ const QWidget* CoveringNeighbour(const QLabel* label)
     if (!parent)
         return nullptr;
     const QList<QRect> text = WordAreas(label);
+    const QList<QRect> lines = WordLines(label);
     for (QObject* child : parent->children()) {
         auto* other = qobject_cast<QWidget*>(child);
         if (!other || other == label || other->isWindow() || !other->isVisibleTo(parent))
             continue;
+        if (IsRule(other)) {
+            if (Intersects(lines, {other->geometry()}))
+                return other;
+            continue;
+        }
+        // A frame's border lines are rules too, also of a frame the label lies in.
+        if (Intersects(lines, BorderLines(other)))
+            return other;
         if (other->geometry().contains(label->geometry()))
             continue;
         QList<QRect> theirs = {other->geometry()};
@@ -247,4 +318,68 @@ QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
                        .arg(innerLeft - start);
     }
     return out;
+}
+
+namespace {
+
+// A control whose inner parts are its own: the walk does not look inside.
+bool MadeOfItsOwnParts(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+           || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+           || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTabBar*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QLabel*>(widget);
+}
+
+// The area of the parent its controls may fill: inside a frame's border.
+QRect InnerArea(const QWidget* parent)
+{
+    if (auto* frame = qobject_cast<const QFrame*>(parent))
+        return frame->contentsRect();
+    return parent->rect();
+}
+
+QString Place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+void CutControls(const QWidget* parent, const QWidget* window, const QStringList& beyondOnPurpose, QStringList& out)
+{
+    const QRect inner = InnerArea(parent);
+    for (QObject* child : parent->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || !control->isVisibleTo(window))
+            continue;
+        if (beyondOnPurpose.contains(control->objectName()))
+            continue;
+        if (!inner.contains(control->geometry()))
+            out << QStringLiteral("%1 (%2) at %3 reaches outside %4 %5")
+                       .arg(Name(control), QString::fromLatin1(control->metaObject()->className()),
+                            Place(control->geometry()), Name(parent), Place(inner));
+        if (!MadeOfItsOwnParts(control))
+            CutControls(control, window, beyondOnPurpose, out);
+    }
+}
+
+} // namespace
+
+QStringList DescribeControlsThatAreCut(QWidget* window, const QStringList& beyondOnPurpose)
+{
+    QStringList out;
+    CutControls(window, window, beyondOnPurpose, out);
+    return out;
+}
+
+QString WindowOffItsScreen(QWidget* window)
+{
+    // A window inside the main window is held by the main window.
+    if (!window->isWindow())
+        return {};
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (available.contains(frame))
+        return {};
+    return QStringLiteral("%1 stands at %2, outside the screen's %3").arg(Name(window), Place(frame), Place(available));
 }
