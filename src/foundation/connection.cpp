@@ -200,10 +200,20 @@ bool OpenAccessDatabase()
     // below fail at once while another terminal saves, instead of waiting
     // for it as every statement does.
     probe.finish();
-    // A database the shop cannot write to is of no use to it.
+    // A database the shop cannot write to is of no use to it. Taking the
+    // write lock is not enough: a file that may be written in a folder that
+    // may not fails only when SQLite makes its journal beside it, at the
+    // first page written. So a page is written (the header's user version,
+    // with the value it holds) and the write rolled back.
+    const QString version = probe.exec(QStringLiteral("PRAGMA user_version")) && probe.next()
+                                ? QString::number(probe.value(0).toLongLong())
+                                : QString();
+    probe.finish();
     QSqlQuery writable(database);
-    if (!writable.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        const QString why = writable.lastError().text();
+    if (version.isEmpty() || !writable.exec(QStringLiteral("BEGIN IMMEDIATE"))
+        || !writable.exec(QStringLiteral("PRAGMA user_version = ") + version)) {
+        const QString why = version.isEmpty() ? probe.lastError().text() : writable.lastError().text();
+        writable.exec(QStringLiteral("ROLLBACK"));
         writable = QSqlQuery();
         probe = QSqlQuery();
         database.close();

@@ -1,6 +1,7 @@
 #include "foundation/sqldialect.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 SqlDialect SqlDialect::forDatabase(const QSqlDatabase& database)
@@ -160,12 +161,21 @@ QString SqlDialect::lockingRead() const
     return isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
-bool SqlDialect::beginWriteTransaction(QSqlDatabase& database) const
+bool SqlDialect::beginWriteTransaction(QSqlDatabase& database, QString* why) const
 {
-    if (isMySql())
-        return database.transaction();
+    if (isMySql()) {
+        if (database.transaction())
+            return true;
+        if (why)
+            *why = database.lastError().text();
+        return false;
+    }
     QSqlQuery begin(database);
-    return begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return true;
+    if (why)
+        *why = begin.lastError().text();
+    return false;
 }
 
 QString SqlDialect::deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const

@@ -88,8 +88,10 @@ public:
     // the same value (the embedded road locks the whole file at the begin).
     QString lockingRead() const;
     // Begins a transaction that writes: on the embedded road the file is
-    // reserved at once, so two terminals never both read before writing.
-    bool beginWriteTransaction(QSqlDatabase& database) const;
+    // reserved at once, so two terminals never both read before writing, and
+    // a terminal that meets another's write waits for it (the busy time-out)
+    // instead of being refused at once. why, when given, gets the refusal.
+    bool beginWriteTransaction(QSqlDatabase& database, QString* why = nullptr) const;
     // Deletes the first row (in stored order) of a table without a key that
     // meets the condition.
     QString deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const;
