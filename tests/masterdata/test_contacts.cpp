@@ -14,6 +14,9 @@
 
 namespace {
 
+const QString ListNotFilled =
+    QStringLiteral("Data tidak bisa dibaca dari database, daftar tidak bisa diisi. Silakan coba lagi. ");
+
 const QString Emoji = QString::fromUtf8("Klinik \xF0\x9F\x98\x80 Sehat");
 
 // The contacts every search case runs over.
@@ -178,12 +181,13 @@ TEST_F(Contacts, ListShowsEveryContactInCodeOrderAndSearchesOnEnter)
     EXPECT_EQ(list->TxtCari->text(), QStringLiteral("K"));
     other->close();
 
-    // A search that cannot run leaves the list empty.
+    // A search that cannot run leaves the list empty, and says so.
     CloseDatabaseConnections();
     list->TxtCari->setText(QStringLiteral("K"));
     QTest::keyClick(list->TxtCari, Qt::Key_Return);
     EXPECT_EQ(list->LV1->Count(), 0);
-    EXPECT_EQ(box.count(), 0);
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_TRUE(box.last().text.startsWith(ListNotFilled));
 }
 
 TEST_F(Contacts, ComingBackFromTheEntryIsNoActivationOfTheList)
@@ -536,9 +540,11 @@ TEST_F(Contacts, DeleteAsksAndRemovesOnlyTheSelectedContact)
     list->IsiLV1();
     CloseDatabaseConnections();
     list->HAPUSDELETETERPILIH();
-    ASSERT_EQ(box.count(), 3);
-    EXPECT_TRUE(box.last().text.startsWith(QStringLiteral("Dokter tidak terhapus dari database")))
-        << box.last().text.toStdString();
+    // The list that follows cannot be read either.
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_TRUE(box.texts()[2].startsWith(QStringLiteral("Dokter tidak terhapus dari database")))
+        << box.texts()[2].toStdString();
+    EXPECT_TRUE(box.last().text.startsWith(ListNotFilled));
 }
 
 TEST_F(Contacts, MysqlContactsSearchAndSameCodeFromTwoConnections)
