@@ -111,6 +111,16 @@ bool openMySql(const QString& name, const QString& databaseName)
         return fail(database.lastError().text());
     QSqlQuery setup(database);
     setup.exec(QStringLiteral("SET NAMES utf8mb4"));
+    // Whatever mode the server was given, the program's statements run
+    // strict: a text longer than its column, or a value its column cannot
+    // hold, is refused instead of being stored cut or changed.
+    if (!setup.exec(QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                                   "NO_ENGINE_SUBSTITUTION'"))) {
+        const QString why = setup.lastError().text();
+        setup = QSqlQuery();
+        database.close();
+        return fail(why);
+    }
     serverTargets.insert(name, target);
     return true;
 }

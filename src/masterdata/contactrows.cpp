@@ -194,5 +194,12 @@ std::optional<ContactRefusal> CheckContactEntry(const ContactEntry& entry)
     for (const auto& column : limited)
         if (!FitsTextColumn(entry[column.field]))
             return ContactRefusal{TooLongMessage(QString::fromLatin1(column.what), TextColumnLength), column.field};
+    const struct {
+        ContactField field;
+        const char* what;
+    } longTexts[] = {{ContactAlamat, "Alamat"}, {ContactKeterangan, "Keterangan"}};
+    for (const auto& column : longTexts)
+        if (!FitsLongTextColumn(entry[column.field]))
+            return ContactRefusal{LongTextTooLongMessage(QString::fromLatin1(column.what)), column.field};
     return std::nullopt;
 }

@@ -341,6 +341,21 @@ TEST_F(Contacts, EntryChecksCodeAndNameAndLengths)
         EXPECT_EQ(entry->focusWidget(), c.focus);
         EXPECT_TRUE(AaDokterInput::IsLoaded());
     }
+    // The long texts take 65,535 bytes, however many characters that is.
+    entry->TxtKode->setText(QStringLiteral("K1"));
+    entry->TxtNama->setText(QStringLiteral("Yudi"));
+    entry->TxtTelpon->clear();
+    const QString over(32768, QChar(0x00E9)); // two bytes each
+    for (QPlainTextEdit* longBox : {entry->TxtAlamat, entry->TxtKeterangan}) {
+        box.clear();
+        longBox->setPlainText(over);
+        QTest::mouseClick(entry->CmdSimpan, Qt::LeftButton);
+        ASSERT_EQ(box.count(), 1);
+        EXPECT_EQ(box.last().text, (longBox == entry->TxtAlamat ? QStringLiteral("Alamat") : QStringLiteral("Keterangan"))
+                                       + QStringLiteral(" terlalu panjang, paling banyak 65535 byte ! "));
+        EXPECT_EQ(entry->focusWidget(), longBox);
+        longBox->clear();
+    }
     EXPECT_EQ(contactCount(), 0);
 }
 
