@@ -1,3 +1,4 @@
+#include "foundation/schema.h"
 #include "foundation/operators.h"
 
 #include "foundation/names.h"
@@ -142,13 +143,20 @@ OperatorWriteOutcome commit(QSqlDatabase& database)
     return {OperatorWriteResult::Stored, QString()};
 }
 
+// An operator's name as the key compares it: letter case aside.
+QString nameMatches(const QSqlDatabase& database)
+{
+    return KeyMatchesCondition(SqlDialect::forDatabase(database), QString::fromLatin1(Tbl::MASTERUSER));
+}
+
 // The stored names that the name finds (the database's own comparison);
 // none when the lookup failed.
 std::optional<QStringList> namesMatching(QSqlDatabase database, const QString& nama)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(name(Col::Nama), table())))
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(name(Col::Nama), table(), nameMatches(database))))
         return std::nullopt;
     query.addBindValue(nama);
     if (!query.exec())
@@ -372,8 +380,8 @@ OperatorLookup FindOperatorLogin(QSqlDatabase database, const QString& typedName
     OperatorLookup lookup;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?")
-                           .arg(name(Col::Nama), name(Col::Password), table())))
+    if (!query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                           .arg(name(Col::Nama), name(Col::Password), table(), nameMatches(database))))
         return lookup;
     query.addBindValue(typedName);
     if (!query.exec())

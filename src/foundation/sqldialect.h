@@ -53,8 +53,13 @@ public:
     // serves it: the expression, or on the server its generated column.
     QString keyExpression(const ExpressionKey& key) const;
     // The server's definition of the key's generated column, for an ALTER
-    // TABLE ... ADD COLUMN; empty on the embedded road.
+    // TABLE ... ADD COLUMN (or MODIFY COLUMN); empty on the embedded road.
     QString keyColumnDefinition(const ExpressionKey& key) const;
+    // The server's collation of keys and of the key columns: every character
+    // compares by its code, as the embedded road compares them (the server's
+    // general collation takes every emoji for one character and "é" for
+    // "e"). Where letter case is to be ignored the key compares upper-cased.
+    static QString KeyCollation() { return QStringLiteral("utf8mb4_bin"); }
 
     // The start-up's look at the stored schema, each in one statement: every
     // table's columns as SELECT * returns them (table, column, in stored

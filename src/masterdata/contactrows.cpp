@@ -1,5 +1,6 @@
 #include "masterdata/contactrows.h"
 
+#include "foundation/schema.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "transactions/entrychecks.h"
@@ -46,7 +47,9 @@ WriteOutcome failed(const QSqlQuery& query)
 // whether the code was taken.
 int contactsWithCode(QSqlDatabase database, const QString& kode)
 {
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table(), ContactColumn(ContactKode));
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                            .arg(table(), KeyMatchesCondition(SqlDialect::forDatabase(database),
+                                                              QString::fromLatin1(Tbl::MASTERDokter)));
     QSqlQuery query = run(database, sql, {kode});
     if (!query.isActive() || !query.next())
         return -1;
