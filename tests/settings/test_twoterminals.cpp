@@ -5,6 +5,7 @@
 #include "settingsfixture.h"
 
 #include "foundation/operators.h"
+#include "masterdata/goodsrow.h"
 #include "transactions/unitrow.h"
 
 #include <QDateTime>
@@ -72,7 +73,7 @@ public:
                     ++m_stored;
                 // A shop's terminal pauses between two saves; without any
                 // pause the waiting terminal could miss every free moment.
-                QThread::usleep(500);
+                QThread::usleep(2000);
             }
         })
     {
@@ -145,6 +146,9 @@ void CheckSavesWaitForTheOtherTerminal(QSqlDatabase database)
         const OperatorWriteOutcome deleted = DeleteOperator(database, guest);
         if (!deleted.stored())
             refused << QStringLiteral("operator delete: ") + Describe(deleted);
+        const AutoCode code = NextAutoCode(database);
+        if (code.code.isEmpty())
+            refused << QStringLiteral("automatic code: ") + code.error;
     }
     EXPECT_GT(other.stop(), 0);
     EXPECT_EQ(refused, QStringList()) << refused.size() << " refused";
