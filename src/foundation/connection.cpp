@@ -111,6 +111,16 @@ bool openMySql(const QString& name, const QString& databaseName)
         return fail(database.lastError().text());
     QSqlQuery setup(database);
     setup.exec(QStringLiteral("SET NAMES utf8mb4"));
+    // Whatever mode the server was given, the program's statements run
+    // strict: a text longer than its column, or a value its column cannot
+    // hold, is refused instead of being stored cut or changed.
+    if (!setup.exec(QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                                   "NO_ENGINE_SUBSTITUTION'"))) {
+        const QString why = setup.lastError().text();
+        setup = QSqlQuery();
+        database.close();
+        return fail(why);
+    }
     serverTargets.insert(name, target);
     return true;
 }
@@ -200,10 +210,20 @@ bool OpenAccessDatabase()
     // below fail at once while another terminal saves, instead of waiting
     // for it as every statement does.
     probe.finish();
-    // A database the shop cannot write to is of no use to it.
+    // A database the shop cannot write to is of no use to it. Taking the
+    // write lock is not enough: a file that may be written in a folder that
+    // may not fails only when SQLite makes its journal beside it, at the
+    // first page written. So a page is written (the header's user version,
+    // with the value it holds) and the write rolled back.
+    const QString version = probe.exec(QStringLiteral("PRAGMA user_version")) && probe.next()
+                                ? QString::number(probe.value(0).toLongLong())
+                                : QString();
+    probe.finish();
     QSqlQuery writable(database);
-    if (!writable.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        const QString why = writable.lastError().text();
+    if (version.isEmpty() || !writable.exec(QStringLiteral("BEGIN IMMEDIATE"))
+        || !writable.exec(QStringLiteral("PRAGMA user_version = ") + version)) {
+        const QString why = version.isEmpty() ? probe.lastError().text() : writable.lastError().text();
+        writable.exec(QStringLiteral("ROLLBACK"));
         writable = QSqlQuery();
         probe = QSqlQuery();
         database.close();

@@ -1,6 +1,8 @@
+#include "foundation/schema.h"
 #include "foundation/operators.h"
 
 #include "foundation/names.h"
+#include "foundation/sqldialect.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -125,21 +127,26 @@ OperatorWriteOutcome failed(const QSqlQuery& query)
     return {OperatorWriteResult::Failed, query.lastError().text()};
 }
 
-OperatorWriteOutcome failedAndRolledBack(QSqlDatabase& database, bool inTransaction, OperatorWriteOutcome outcome)
+OperatorWriteOutcome failedAndRolledBack(QSqlDatabase& database, OperatorWriteOutcome outcome)
 {
-    if (inTransaction)
-        database.rollback();
+    database.rollback();
     return outcome;
 }
 
-OperatorWriteOutcome commit(QSqlDatabase& database, bool inTransaction)
+OperatorWriteOutcome commit(QSqlDatabase& database)
 {
-    if (inTransaction && !database.commit()) {
+    if (!database.commit()) {
         const QString error = database.lastError().text();
         database.rollback();
         return {OperatorWriteResult::Failed, error};
     }
     return {OperatorWriteResult::Stored, QString()};
+}
+
+// An operator's name as the key compares it: letter case aside.
+QString nameMatches(const QSqlDatabase& database)
+{
+    return KeyMatchesCondition(SqlDialect::forDatabase(database), QString::fromLatin1(Tbl::MASTERUSER));
 }
 
 // The stored names that the name finds (the database's own comparison);
@@ -148,7 +155,8 @@ std::optional<QStringList> namesMatching(QSqlDatabase database, const QString& n
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(name(Col::Nama), table())))
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(name(Col::Nama), table(), nameMatches(database))))
         return std::nullopt;
     query.addBindValue(nama);
     if (!query.exec())
@@ -170,9 +178,14 @@ struct OtherOperators {
 std::optional<OtherOperators> otherOperators(QSqlDatabase database, const QString& storedName)
 {
     const QString settings = QString::fromLatin1(RightColumns()[size_t(SettingsRightIndex())].column);
+    // Every row counted stays locked until the write is committed (on the
+    // server the whole table's range, so no row is added meanwhile either):
+    // two terminals cannot together take the right from its last holders.
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3").arg(name(Col::Nama), settings, table())))
+    if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3%4")
+                        .arg(name(Col::Nama), settings, table(),
+                             SqlDialect::forDatabase(database).lockingRead())))
         return std::nullopt;
     OtherOperators result;
     while (query.next()) {
@@ -264,15 +277,17 @@ OperatorWriteOutcome AddOperator(QSqlDatabase database, const OperatorChange& ch
 OperatorWriteOutcome UpdateOperator(QSqlDatabase database, const QString& storedName, const OperatorChange& change,
                                     const QStringList& storedColumns)
 {
-    const bool inTransaction = database.transaction();
+    QString why;
+    if (!SqlDialect::forDatabase(database).beginWriteTransaction(database, &why))
+        return {OperatorWriteResult::Failed, why};
     const int settings = SettingsRightIndex();
     const bool keepsSettings = size_t(settings) < change.rights.size() && change.rights[size_t(settings)];
     if (!keepsSettings) {
         const auto others = otherOperators(database, storedName);
         if (!others)
-            return failedAndRolledBack(database, inTransaction, {OperatorWriteResult::Failed, QString()});
+            return failedAndRolledBack(database, {OperatorWriteResult::Failed, QString()});
         if (others->holds && others->otherHolders == 0)
-            return failedAndRolledBack(database, inTransaction, {OperatorWriteResult::LastSettingsHolder, QString()});
+            return failedAndRolledBack(database, {OperatorWriteResult::LastSettingsHolder, QString()});
     }
 
     const RightValues rights = rightValues(change, storedColumns);
@@ -284,7 +299,7 @@ OperatorWriteOutcome UpdateOperator(QSqlDatabase database, const QString& stored
     QSqlQuery query(database);
     if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                            .arg(table(), assignments.join(QStringLiteral(", ")), name(Col::Nama))))
-        return failedAndRolledBack(database, inTransaction, failed(query));
+        return failedAndRolledBack(database, failed(query));
     query.addBindValue(change.nama);
     if (change.passwordHash)
         query.addBindValue(*change.passwordHash);
@@ -292,7 +307,7 @@ OperatorWriteOutcome UpdateOperator(QSqlDatabase database, const QString& stored
         query.addBindValue(value);
     query.addBindValue(storedName);
     if (!query.exec()) {
-        OperatorWriteOutcome outcome = failedAndRolledBack(database, inTransaction, failed(query));
+        OperatorWriteOutcome outcome = failedAndRolledBack(database, failed(query));
         const auto names = namesMatching(database, change.nama);
         if (names)
             for (const QString& other : *names)
@@ -305,32 +320,34 @@ OperatorWriteOutcome UpdateOperator(QSqlDatabase database, const QString& stored
         // same values still finds its row.
         const auto names = namesMatching(database, storedName);
         if (!names || !names->contains(storedName))
-            return failedAndRolledBack(database, inTransaction,
+            return failedAndRolledBack(database,
                                        {names ? OperatorWriteResult::NoRow : OperatorWriteResult::Failed, QString()});
     }
-    return commit(database, inTransaction);
+    return commit(database);
 }
 
 OperatorWriteOutcome DeleteOperator(QSqlDatabase database, const QString& storedName)
 {
-    const bool inTransaction = database.transaction();
+    QString why;
+    if (!SqlDialect::forDatabase(database).beginWriteTransaction(database, &why))
+        return {OperatorWriteResult::Failed, why};
     const auto others = otherOperators(database, storedName);
     if (!others)
-        return failedAndRolledBack(database, inTransaction, {OperatorWriteResult::Failed, QString()});
+        return failedAndRolledBack(database, {OperatorWriteResult::Failed, QString()});
     if (others->holds && others->others > 0 && others->otherHolders == 0)
-        return failedAndRolledBack(database, inTransaction, {OperatorWriteResult::LastSettingsHolder, QString()});
+        return failedAndRolledBack(database, {OperatorWriteResult::LastSettingsHolder, QString()});
     QSqlQuery query(database);
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), name(Col::Nama))))
-        return failedAndRolledBack(database, inTransaction, failed(query));
+        return failedAndRolledBack(database, failed(query));
     query.addBindValue(storedName);
     if (!query.exec())
-        return failedAndRolledBack(database, inTransaction, failed(query));
+        return failedAndRolledBack(database, failed(query));
     if (query.numRowsAffected() != 1)
-        return failedAndRolledBack(database, inTransaction,
+        return failedAndRolledBack(database,
                                    {query.numRowsAffected() == 0 ? OperatorWriteResult::NoRow
                                                                  : OperatorWriteResult::Failed,
                                     QString()});
-    return commit(database, inTransaction);
+    return commit(database);
 }
 
 OperatorWriteOutcome StorePasswordHash(QSqlDatabase database, const QString& storedName, const QString& hash)
@@ -363,8 +380,8 @@ OperatorLookup FindOperatorLogin(QSqlDatabase database, const QString& typedName
     OperatorLookup lookup;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?")
-                           .arg(name(Col::Nama), name(Col::Password), table())))
+    if (!query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                           .arg(name(Col::Nama), name(Col::Password), table(), nameMatches(database))))
         return lookup;
     query.addBindValue(typedName);
     if (!query.exec())

@@ -3,6 +3,7 @@
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
+#include "foundation/schema.h"
 #include "platform/messagebox.h"
 
 #include <QSqlError>
@@ -28,8 +29,9 @@ OperatorRights OperatorRights::Read(const QSqlDatabase& database, const QString&
         return rights;
     }
 
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                      .arg(QLatin1String(Tbl::MASTERUSER), QLatin1String(Col::Nama)));
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2")
+                      .arg(QLatin1String(Tbl::MASTERUSER),
+                           KeyMatchesCondition(SqlDialect::forDatabase(database), QString::fromLatin1(Tbl::MASTERUSER))));
     query.addBindValue(operatorName);
     if (!query.exec()) {
         rights.m_error = query.lastError().text();

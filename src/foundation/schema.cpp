@@ -219,6 +219,35 @@ const ExpressionKey& SerialKey()
     return key;
 }
 
+namespace {
+
+// Every key of the registry compares on the embedded road under NOCASE:
+// letter case aside, every other character exactly. On the server the key
+// column compares exactly (SqlDialect::KeyCollation()), and a unique
+// generated column of the upper-cased key keeps apart two keys that differ in
+// letter case alone, as the embedded road does; typed keys are looked up by it.
+ExpressionKey caseBlindKey(const TableDef& table)
+{
+    return {table.keyColumn, QStringLiteral("UPPER(%1)"), table.keyColumn + QStringLiteral("Kunci")};
+}
+
+QString caseBlindIndexName(const TableDef& table)
+{
+    return QStringLiteral("Kunci") + table.name;
+}
+
+} // namespace
+
+QString KeyMatchesCondition(const SqlDialect& dialect, const QString& table)
+{
+    const TableDef* def = FindTable(table);
+    if (!def || def->keyColumn.isEmpty())
+        return QString();
+    if (!dialect.isMySql())
+        return dialect.quoteName(def->keyColumn) + QStringLiteral(" = ?");
+    return dialect.keyExpression(caseBlindKey(*def)) + QStringLiteral(" = UPPER(?)");
+}
+
 const TableDef* FindTable(const QString& name)
 {
     for (const TableDef& table : SchemaTables())
@@ -283,6 +312,69 @@ bool addKeyColumn(QSqlDatabase& database, const SqlDialect& dialect, const Index
     return keyColumnExists(database, index)
            || exec(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                  .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key())));
+}
+
+// The server's keys compared as the embedded road compares them: the key
+// columns and the generated key columns in the exact collation (an older
+// database made them in the general one and gets it here), and every keyed
+// table with its unique upper-cased key. A table whose key column is no key
+// (it was added to a table that held rows) has none to keep.
+bool serverKeys(QSqlDatabase& database, const SqlDialect& dialect, const StoredSchema& stored)
+{
+    struct StoredColumn {
+        QString collation;
+        bool primary = false;
+    };
+    QHash<QString, StoredColumn> columns;
+    const auto id = [](const QString& table, const QString& column) {
+        return table + QLatin1Char('|') + column.toUpper();
+    };
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT table_name, column_name, collation_name, column_key "
+                                       "FROM information_schema.columns WHERE table_schema = DATABASE()")))
+            return false;
+        while (query.next())
+            columns.insert(id(query.value(0).toString(), query.value(1).toString()),
+                           {query.value(2).toString(), query.value(3).toString() == QLatin1String("PRI")});
+    }
+    const QString exact = SqlDialect::KeyCollation();
+    bool allPassed = true;
+    for (const TableDef& table : SchemaTables()) {
+        if (table.keyColumn.isEmpty())
+            continue;
+        const auto key = columns.constFind(id(table.name, table.keyColumn));
+        if (key == columns.constEnd() || !key->primary)
+            continue;
+        if (key->collation != exact
+            && !exec(database, QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2 %3")
+                                   .arg(dialect.quoteName(table.name), dialect.quoteName(table.keyColumn),
+                                        dialect.columnType(ColumnKind::Text, true))))
+            allPassed = false;
+        const ExpressionKey blind = caseBlindKey(table);
+        if (!columns.contains(id(table.name, blind.keyColumn))
+            && !exec(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                   .arg(dialect.quoteName(table.name), dialect.keyColumnDefinition(blind)))) {
+            allPassed = false;
+            continue;
+        }
+        if (!stored.hasIndex(caseBlindIndexName(table))
+            && !exec(database, QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                                   .arg(dialect.quoteName(caseBlindIndexName(table)), dialect.quoteName(table.name),
+                                        dialect.quoteName(blind.keyColumn))))
+            allPassed = false;
+    }
+    for (const IndexDef& index : SchemaIndexes()) {
+        if (index.expression.isEmpty())
+            continue;
+        const auto column = columns.constFind(id(index.table, index.keyColumn));
+        if (column != columns.constEnd() && column->collation != exact
+            && !exec(database, QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2")
+                                   .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key()))))
+            allPassed = false;
+    }
+    return allPassed;
 }
 
 // Indexes on columns the table holds; a table that lacks the column (an
@@ -414,6 +506,8 @@ bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
                 && (created ? now : stored).columns(index.table).contains(index.column, Qt::CaseInsensitive)
                 && !addKeyColumn(database, dialect, index))
                 allPassed = false;
+        if (!serverKeys(database, dialect, StoredSchema(database, dialect)))
+            allPassed = false;
     }
     return allPassed;
 }
@@ -441,6 +535,8 @@ bool AddColumns(QSqlDatabase database)
         }
     }
     if (!createIndexes(database, dialect, added ? StoredSchema(database, dialect) : stored))
+        allPassed = false;
+    if (dialect.isMySql() && !serverKeys(database, dialect, StoredSchema(database, dialect)))
         allPassed = false;
     // Every table of the registry complete: the next start-up may trust it.
     if (allPassed) {

@@ -47,6 +47,12 @@ const std::vector<IndexDef>& SchemaIndexes();
 // upper case. Compare SqlDialect::keyExpression(SerialKey()) with UPPER(?).
 const ExpressionKey& SerialKey();
 
+// The condition that finds a row of a keyed table of the registry by its
+// key as typed (bind the key): letter case aside, as the embedded road's
+// NOCASE key compares, and every other character exactly. On the server it
+// compares the table's generated column of the upper-cased key.
+QString KeyMatchesCondition(const SqlDialect& dialect, const QString& table);
+
 // The statement that creates a table with all of its columns.
 QString CreateTableStatement(const TableDef& table, const SqlDialect& dialect);
 // The statement that appends one column to an existing table.

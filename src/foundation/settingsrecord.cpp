@@ -81,8 +81,11 @@ bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     const QString table = settingsTable(dialect);
     const QString jenisColumn = dialect.quoteName(QString::fromLatin1(Col::Jenis));
-    if (!database.transaction())
-        return failed(why, database.lastError().text());
+    // The write lock is taken before the row is read: a read that later
+    // asks to write while another terminal saves would be refused at once.
+    QString beginError;
+    if (!dialect.beginWriteTransaction(database, &beginError))
+        return failed(why, beginError);
     auto rollBack = [&](const QSqlQuery& query) {
         const QString text = query.lastError().text();
         database.rollback();

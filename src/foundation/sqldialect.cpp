@@ -1,6 +1,7 @@
 #include "foundation/sqldialect.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 SqlDialect SqlDialect::forDatabase(const QSqlDatabase& database)
@@ -22,7 +23,8 @@ QString SqlDialect::columnType(ColumnKind kind, bool key) const
 {
     if (isMySql()) {
         switch (kind) {
-        case ColumnKind::Text: return key ? QStringLiteral("VARCHAR(250) NOT NULL") : QStringLiteral("TEXT");
+        case ColumnKind::Text:
+            return key ? QStringLiteral("VARCHAR(250) COLLATE %1 NOT NULL").arg(KeyCollation()) : QStringLiteral("TEXT");
         case ColumnKind::Memo: return QStringLiteral("TEXT");
         case ColumnKind::DateTime: return QStringLiteral("DATETIME");
         case ColumnKind::Number: return QStringLiteral("DOUBLE");
@@ -52,8 +54,8 @@ QString SqlDialect::keyColumnDefinition(const ExpressionKey& key) const
     if (!isMySql())
         return QString();
     // VIRTUAL: computed, not stored, yet its index holds every row's value.
-    return QStringLiteral("%1 VARCHAR(250) AS (%2) VIRTUAL INVISIBLE")
-        .arg(quoteName(key.keyColumn), key.expression.arg(quoteName(key.column)));
+    return QStringLiteral("%1 VARCHAR(250) COLLATE %2 AS (%3) VIRTUAL INVISIBLE")
+        .arg(quoteName(key.keyColumn), KeyCollation(), key.expression.arg(quoteName(key.column)));
 }
 
 QString SqlDialect::storedColumnsStatement() const
@@ -99,6 +101,11 @@ QString SqlDialect::concat(const QStringList& expressions) const
 
 QString SqlDialect::likeCondition(const QString& expression) const
 {
+    // The embedded road's LIKE ignores letter case and compares every other
+    // character exactly; the server's does the same on upper-cased texts in
+    // the exact collation (its general one would take "é" for "e").
+    if (isMySql())
+        return QStringLiteral("UPPER(%1) COLLATE %2 LIKE UPPER(?)").arg(expression, KeyCollation());
     return expression + QStringLiteral(" LIKE ?");
 }
 
@@ -166,12 +173,21 @@ QString SqlDialect::lockingRead() const
     return isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
-bool SqlDialect::beginWriteTransaction(QSqlDatabase& database) const
+bool SqlDialect::beginWriteTransaction(QSqlDatabase& database, QString* why) const
 {
-    if (isMySql())
-        return database.transaction();
+    if (isMySql()) {
+        if (database.transaction())
+            return true;
+        if (why)
+            *why = database.lastError().text();
+        return false;
+    }
     QSqlQuery begin(database);
-    return begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return true;
+    if (why)
+        *why = begin.lastError().text();
+    return false;
 }
 
 QString SqlDialect::deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const

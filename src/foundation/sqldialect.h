@@ -53,8 +53,13 @@ public:
     // serves it: the expression, or on the server its generated column.
     QString keyExpression(const ExpressionKey& key) const;
     // The server's definition of the key's generated column, for an ALTER
-    // TABLE ... ADD COLUMN; empty on the embedded road.
+    // TABLE ... ADD COLUMN (or MODIFY COLUMN); empty on the embedded road.
     QString keyColumnDefinition(const ExpressionKey& key) const;
+    // The server's collation of keys and of the key columns: every character
+    // compares by its code, as the embedded road compares them (the server's
+    // general collation takes every emoji for one character and "é" for
+    // "e"). Where letter case is to be ignored the key compares upper-cased.
+    static QString KeyCollation() { return QStringLiteral("utf8mb4_bin"); }
 
     // The start-up's look at the stored schema, each in one statement: every
     // table's columns as SELECT * returns them (table, column, in stored
@@ -88,8 +93,10 @@ public:
     // the same value (the embedded road locks the whole file at the begin).
     QString lockingRead() const;
     // Begins a transaction that writes: on the embedded road the file is
-    // reserved at once, so two terminals never both read before writing.
-    bool beginWriteTransaction(QSqlDatabase& database) const;
+    // reserved at once, so two terminals never both read before writing, and
+    // a terminal that meets another's write waits for it (the busy time-out)
+    // instead of being refused at once. why, when given, gets the refusal.
+    bool beginWriteTransaction(QSqlDatabase& database, QString* why = nullptr) const;
     // Deletes the first row (in stored order) of a table without a key that
     // meets the condition.
     QString deleteFirstRowStatement(const QString& quotedTable, const QString& condition) const;

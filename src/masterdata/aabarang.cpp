@@ -1,5 +1,6 @@
 #include "masterdata/aabarang.h"
 
+#include "foundation/listread.h"
 #include "foundation/amount.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
@@ -222,7 +223,8 @@ void AaBarang::Form_Load()
     setPicture(RibbonLoadBackground(Globals::ThemeIndex));
     setBackColor(RibbonBackColor(Globals::ThemeIndex));
     ConnectDatabase();
-    AturKetersediaanTombol();
+    // The buttons follow the operator's rights at the activation that
+    // follows; read here too, a table that cannot be read would be told twice.
     TampilkanKATEGORI();
     TampilkanSuplier();
     TampilkanSatuan();
@@ -290,6 +292,8 @@ void AaBarang::fill(const ListStatement& statement)
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
+    // An empty list must not stand for a list that could not be read.
+    ListReadCompletely(query, this);
 }
 
 void AaBarang::IsiLV1()

@@ -1,5 +1,6 @@
 #include "masterdata/aadokter.h"
 
+#include "foundation/listread.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
 #include "foundation/globals.h"
@@ -106,7 +107,8 @@ void AaDokter::Form_Load()
     setPicture(RibbonLoadBackground(Globals::ThemeIndex));
     setBackColor(RibbonBackColor(Globals::ThemeIndex));
     ConnectDatabase();
-    AturKetersediaanTombol();
+    // The buttons follow the operator's rights at the activation that
+    // follows; read here too, a table that cannot be read would be told twice.
 }
 
 void AaDokter::Form_Activate()
@@ -146,6 +148,8 @@ void AaDokter::fill(const ListStatement& statement)
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
+    // An empty list must not stand for a list that could not be read.
+    ListReadCompletely(query, this);
 }
 
 void AaDokter::IsiLV1()

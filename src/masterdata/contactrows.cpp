@@ -1,5 +1,6 @@
 #include "masterdata/contactrows.h"
 
+#include "foundation/schema.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "transactions/entrychecks.h"
@@ -46,7 +47,9 @@ WriteOutcome failed(const QSqlQuery& query)
 // whether the code was taken.
 int contactsWithCode(QSqlDatabase database, const QString& kode)
 {
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table(), ContactColumn(ContactKode));
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                            .arg(table(), KeyMatchesCondition(SqlDialect::forDatabase(database),
+                                                              QString::fromLatin1(Tbl::MASTERDokter)));
     QSqlQuery query = run(database, sql, {kode});
     if (!query.isActive() || !query.next())
         return -1;
@@ -194,5 +197,12 @@ std::optional<ContactRefusal> CheckContactEntry(const ContactEntry& entry)
     for (const auto& column : limited)
         if (!FitsTextColumn(entry[column.field]))
             return ContactRefusal{TooLongMessage(QString::fromLatin1(column.what), TextColumnLength), column.field};
+    const struct {
+        ContactField field;
+        const char* what;
+    } longTexts[] = {{ContactAlamat, "Alamat"}, {ContactKeterangan, "Keterangan"}};
+    for (const auto& column : longTexts)
+        if (!FitsLongTextColumn(entry[column.field]))
+            return ContactRefusal{LongTextTooLongMessage(QString::fromLatin1(column.what)), column.field};
     return std::nullopt;
 }

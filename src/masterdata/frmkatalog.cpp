@@ -1,5 +1,6 @@
 #include "masterdata/frmkatalog.h"
 
+#include "foundation/listread.h"
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/listquery.h"
@@ -201,6 +202,8 @@ void FrmKatalog::fill(const ListStatement& statement)
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();
+    // An empty list must not stand for a list that could not be read.
+    ListReadCompletely(query, this);
 }
 
 void FrmKatalog::LakukanPencarian()

@@ -1,5 +1,6 @@
 #include "masterdata/goodsrow.h"
 
+#include "foundation/schema.h"
 #include "foundation/amount.h"
 #include "foundation/listquery.h"
 #include "foundation/sqldialect.h"
@@ -69,22 +70,20 @@ WriteOutcome failed(const QSqlQuery& query)
     return {WriteResult::Failed, query.lastError().text()};
 }
 
-// How many rows of a table hold the value in the column; -1 when unknown.
-int rowsWith(QSqlDatabase database, const QString& tableName, const char* column, const QString& value)
+// How many goods rows carry the code as the key compares it (letter case
+// aside); -1 when unknown.
+int goodsWithKey(QSqlDatabase database, const QString& kode)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tableName, name(column))))
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                           .arg(table(), KeyMatchesCondition(SqlDialect::forDatabase(database),
+                                                             QString::fromLatin1(Tbl::MASTERBARANG)))))
         return -1;
-    query.addBindValue(value);
+    query.addBindValue(kode);
     if (!query.exec() || !query.next())
         return -1;
     return query.value(0).toInt();
-}
-
-int goodsWithKey(QSqlDatabase database, const QString& kode)
-{
-    return rowsWith(database, table(), Col::Kode, kode);
 }
 
 std::optional<QString> storedText(const QSqlRecord& record, int field)
@@ -567,8 +566,10 @@ std::optional<QString> SupplierName(QSqlDatabase database, const QString& kode)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                           .arg(name(Col::Nama), name(Tbl::MASTERSUPLIER), name(Col::Kode))))
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(name(Col::Nama), name(Tbl::MASTERSUPLIER),
+                                KeyMatchesCondition(SqlDialect::forDatabase(database),
+                                                    QString::fromLatin1(Tbl::MASTERSUPLIER)))))
         return std::nullopt;
     query.addBindValue(TrimBlanks(kode));
     if (!query.exec() || !query.next())

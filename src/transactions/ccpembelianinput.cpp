@@ -179,6 +179,15 @@ void CcPembelianInput::CmdSimpan_Click()
     for (const auto& field : texts)
         if (!FitsTextColumn(field.text))
             return RefuseEntry(this, TooLongMessage(field.what, TextColumnLength), field.box);
+    const struct {
+        QString what;
+        QString text;
+        QWidget* box;
+    } longTexts[] = {{QStringLiteral("Deskripsi barang"), TxtDeskripsiBarang->toPlainText(), TxtDeskripsiBarang},
+                     {QStringLiteral("Alamat penjual"), TxtAlamatPenjual->text(), TxtAlamatPenjual}};
+    for (const auto& field : longTexts)
+        if (!FitsLongTextColumn(field.text))
+            return RefuseEntry(this, LongTextTooLongMessage(field.what), field.box);
 
     if (!ConfirmSave(this))
         return;

@@ -225,6 +225,8 @@ void CcPenjualanInput::CmdSimpan_Click()
         return RefuseEntry(this, TooLongMessage(QStringLiteral("Nama pembeli"), TextColumnLength), TxtNamaPembeli);
     if (!FitsTextColumn(TxtNomorHPPembeli->text()))
         return RefuseEntry(this, TooLongMessage(QStringLiteral("Nomor HP pembeli"), TextColumnLength), TxtNomorHPPembeli);
+    if (!FitsLongTextColumn(TxtAlamatPembeli->text()))
+        return RefuseEntry(this, LongTextTooLongMessage(QStringLiteral("Alamat pembeli")), TxtAlamatPembeli);
     if (!ConfirmSave(this))
         return;
     SIMPANDATABASE();

@@ -202,6 +202,16 @@ void CcVASInput::CmdSimpan_Click()
         else if (const QString refused = AmountCheckMessage(amount.what, amount.box->text(), AmountBox::Cost);
             !refused.isEmpty())
             return RefuseEntry(this, refused, amount.box);
+    const struct {
+        QString what;
+        QPlainTextEdit* box;
+    } names[] = {{QStringLiteral("Daftar sparepart"), TxtNamaSparepart},
+                 {QStringLiteral("Daftar service"), TxtNamaService},
+                 {QStringLiteral("Daftar nilai tambah"), TxtNamaNilaiTambah},
+                 {QStringLiteral("Penjelasan lain-lain"), txtNamaLainlain}};
+    for (const auto& name : names)
+        if (!FitsLongTextColumn(name.box->toPlainText()))
+            return RefuseEntry(this, LongTextTooLongMessage(name.what), name.box);
     if (!ConfirmSave(this))
         return;
     SIMPANDATABASE();

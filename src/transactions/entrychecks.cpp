@@ -92,6 +92,20 @@ QString TooLongMessage(const QString& what, int limit)
     return what + QStringLiteral(" terlalu panjang, paling banyak %1 karakter ! ").arg(limit);
 }
 
+bool FitsLongTextColumn(const QString& text)
+{
+    // Every UTF-16 unit gives at most 3 bytes (a pair of them, 4): most texts
+    // need no counting.
+    if (qsizetype(text.size()) * 3 <= LongTextBytes)
+        return true;
+    return text.toUtf8().size() <= LongTextBytes;
+}
+
+QString LongTextTooLongMessage(const QString& what)
+{
+    return what + QStringLiteral(" terlalu panjang, paling banyak %1 byte ! ").arg(LongTextBytes);
+}
+
 bool SerialFitsKey(const QString& serial)
 {
     return FitsTextColumn(serial) && TrimBlanks(serial).size() <= MaxSerialLength;

@@ -41,6 +41,13 @@ QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox 
 bool FitsTextColumn(const QString& text);
 QString TooLongMessage(const QString& what, int limit);
 
+// A long text (a description, an address, a cost's name, a remark) takes at
+// most what the server's TEXT column holds, 65,535 bytes of UTF-8, on both
+// roads alike; the server counts bytes, so the limit does too.
+inline constexpr int LongTextBytes = 65535;
+bool FitsLongTextColumn(const QString& text);
+QString LongTextTooLongMessage(const QString& what);
+
 // The serial is part of the unit's key, so it may be shorter still.
 bool SerialFitsKey(const QString& serial);
 QString SerialTooLongMessage();

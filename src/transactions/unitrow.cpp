@@ -109,7 +109,11 @@ int rowsWithKey(QSqlDatabase database, const QString& kode)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table(), name(Col::Kode))))
+    // Compared as the key compares, so that a key refused for differing in
+    // letter case alone is told as taken.
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                           .arg(table(), KeyMatchesCondition(SqlDialect::forDatabase(database),
+                                                             QString::fromLatin1(Tbl::TRANSAKSIJUALBELI)))))
         return -1;
     query.addBindValue(kode);
     if (!query.exec() || !query.next())

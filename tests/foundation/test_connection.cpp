@@ -15,8 +15,6 @@
 #include <future>
 #include <thread>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -172,37 +170,43 @@ TEST_F(ConnectionTest, EmptyFileIsAnEmptyDatabaseAndTheConnectionIsKept)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(ConnectionTest, ReadOnlyFileIsRefused)
+TEST_F(ConnectionTest, DatabaseThatCannotBeWrittenIsRefused)
 {
-    // Checked as an ordinary user: the super-user may write to any file.
-    const QString dir = QStringLiteral("/tmp/merapu-readonly-%1").arg(getpid());
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                   | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    const QString path = dir + QStringLiteral("/readonly.db");
-    writeFile(path, QByteArray());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    Globals::AccessDatabasePath = path;
-
-    int result = -1;
-    if (geteuid() != 0) {
-        result = ConnectDatabase() ? 1 : 0;
-    } else {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(3);
-            _exit(ConnectDatabase() ? 1 : 0);
+    // A file that may not be written, and one that may in a folder that may
+    // not: there SQLite cannot make the journal that its first write needs.
+    struct Case {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+    };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writable = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const Case cases[] = {
+        {"read-only file", readable, enterable | QFile::WriteOwner},
+        {"read-only folder", writable, enterable},
+    };
+    for (const Case& c : cases) {
+        for (const bool filled : {false, true}) {
+            SharedTempFolder dir;
+            const QString path = dir.file(QStringLiteral("toko.db"));
+            writeFile(path, QByteArray());
+            if (filled) {
+                Globals::AccessDatabasePath = path;
+                ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+                QSqlQuery create(DatabaseConnection());
+                ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+                create = QSqlQuery();
+                CloseDatabaseConnections();
+            }
+            QFile::setPermissions(path, c.file);
+            QFile::setPermissions(dir.path(), c.folder);
+            Globals::AccessDatabasePath = path;
+            const int result = AsOrdinaryUser([] { return ConnectDatabase() ? 1 : 0; });
+            EXPECT_EQ(result, 0) << c.name << (filled ? ", with a table" : ", empty");
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(path);
-    QDir().rmdir(dir);
-    EXPECT_EQ(result, 0);
 }
 
 TEST(ConnectionMysql, ServerThatIsDownRefusesOrForbidsFails)

@@ -249,10 +249,14 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 39);
 
-    // Text compares without regard to case on the server too, and a key holds.
+    // A key holds without regard to letter case on the server too, and a
+    // key typed in another case finds its row.
     ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('Ani')")));
     EXPECT_FALSE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('ANI')")));
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM MASTERUSER WHERE Nama = 'aNi'")));
+    ASSERT_TRUE(query.prepare(QStringLiteral("SELECT count(*) FROM MASTERUSER WHERE %1")
+                                  .arg(KeyMatchesCondition(SqlDialect::mysql(), QStringLiteral("MASTERUSER")))));
+    query.addBindValue(QStringLiteral("aNi"));
+    ASSERT_TRUE(query.exec());
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 1);
 
@@ -267,7 +271,7 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(DISTINCT index_name) FROM information_schema.statistics "
                                           "WHERE table_schema = DATABASE() AND table_name = 'TRANSAKSIJUALBELI'")));
     ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toInt(), 4); // the key, the two dates and the serial
+    EXPECT_EQ(query.value(0).toInt(), 5); // the key, its upper-cased key, the two dates and the serial
 
     query = QSqlQuery();
     CloseDatabaseConnections();

@@ -144,6 +144,38 @@ TEST_F(AccessRoadTest, UnusableLocationShowsTheLocationWindowWithThatPath)
     }
 }
 
+TEST_F(AccessRoadTest, DatabaseInAFolderThatCannotBeWrittenShowsTheLocationWindow)
+{
+    // The file may be written, its folder may not: no save could make its
+    // journal, so the operator chooses another location first.
+    SharedTempFolder dir;
+    const QString path = dir.file(QStringLiteral("toko.db"));
+    {
+        // A shop's database, with a table: an empty file fails already
+        // where the write lock is taken.
+        QSqlDatabase shop = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shop"));
+        shop.setDatabaseName(path);
+        ASSERT_TRUE(shop.open());
+        ASSERT_TRUE(QSqlQuery(shop).exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+        shop.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shop"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                    | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::ExeOther);
+    Globals::AccessDatabasePath = path;
+    const int result = AsOrdinaryUser([this, &path] {
+        StartWithAccess();
+        if (shell.loginShown != 0)
+            return 1;
+        if (!FrmLokasiDatabase::IsLoaded() || !FrmLokasiDatabase::Instance()->isVisible())
+            return 2;
+        return FrmLokasiDatabase::Instance()->TxtLokasi->text() == path ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(AccessRoadTest, LocationWindowLoadClosesTheMainWindowAndTheSignIn)
 {
     Globals::MainCloseGuard = 1;

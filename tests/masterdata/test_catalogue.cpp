@@ -254,11 +254,13 @@ TEST_F(Catalogue, EveryGoodsRecordIsAFiveRowBlockWithTheNameInRedBold)
     EXPECT_EQ(window->LV1->Cell(1, 2), QString()); // no name stored
     EXPECT_EQ(window->LV1->Cell(2, 2), QStringLiteral("Harga @ Rp0"));
 
-    // A search that cannot run leaves the list empty, without a message.
+    // A search that cannot run leaves the list empty, and says so.
     CloseDatabaseConnections();
     search(window, QStringLiteral("A"));
     EXPECT_EQ(window->LV1->Count(), 0);
-    EXPECT_EQ(box.count(), 0);
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_TRUE(box.last().text.startsWith(
+        QStringLiteral("Data tidak bisa dibaca dari database, daftar tidak bisa diisi. Silakan coba lagi. ")));
 }
 
 TEST_F(Catalogue, HeaderLayoutAndCloseLabel)

@@ -14,6 +14,9 @@
 
 namespace {
 
+const QString ListNotFilled =
+    QStringLiteral("Data tidak bisa dibaca dari database, daftar tidak bisa diisi. Silakan coba lagi. ");
+
 const QString Emoji = QString::fromUtf8("Klinik \xF0\x9F\x98\x80 Sehat");
 
 // The contacts every search case runs over.
@@ -178,12 +181,13 @@ TEST_F(Contacts, ListShowsEveryContactInCodeOrderAndSearchesOnEnter)
     EXPECT_EQ(list->TxtCari->text(), QStringLiteral("K"));
     other->close();
 
-    // A search that cannot run leaves the list empty.
+    // A search that cannot run leaves the list empty, and says so.
     CloseDatabaseConnections();
     list->TxtCari->setText(QStringLiteral("K"));
     QTest::keyClick(list->TxtCari, Qt::Key_Return);
     EXPECT_EQ(list->LV1->Count(), 0);
-    EXPECT_EQ(box.count(), 0);
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_TRUE(box.last().text.startsWith(ListNotFilled));
 }
 
 TEST_F(Contacts, ComingBackFromTheEntryIsNoActivationOfTheList)
@@ -336,6 +340,21 @@ TEST_F(Contacts, EntryChecksCodeAndNameAndLengths)
         EXPECT_EQ(box.last().buttons, MsgButtons::Ok);
         EXPECT_EQ(entry->focusWidget(), c.focus);
         EXPECT_TRUE(AaDokterInput::IsLoaded());
+    }
+    // The long texts take 65,535 bytes, however many characters that is.
+    entry->TxtKode->setText(QStringLiteral("K1"));
+    entry->TxtNama->setText(QStringLiteral("Yudi"));
+    entry->TxtTelpon->clear();
+    const QString over(32768, QChar(0x00E9)); // two bytes each
+    for (QPlainTextEdit* longBox : {entry->TxtAlamat, entry->TxtKeterangan}) {
+        box.clear();
+        longBox->setPlainText(over);
+        QTest::mouseClick(entry->CmdSimpan, Qt::LeftButton);
+        ASSERT_EQ(box.count(), 1);
+        EXPECT_EQ(box.last().text, (longBox == entry->TxtAlamat ? QStringLiteral("Alamat") : QStringLiteral("Keterangan"))
+                                       + QStringLiteral(" terlalu panjang, paling banyak 65535 byte ! "));
+        EXPECT_EQ(entry->focusWidget(), longBox);
+        longBox->clear();
     }
     EXPECT_EQ(contactCount(), 0);
 }
@@ -536,9 +555,11 @@ TEST_F(Contacts, DeleteAsksAndRemovesOnlyTheSelectedContact)
     list->IsiLV1();
     CloseDatabaseConnections();
     list->HAPUSDELETETERPILIH();
-    ASSERT_EQ(box.count(), 3);
-    EXPECT_TRUE(box.last().text.startsWith(QStringLiteral("Dokter tidak terhapus dari database")))
-        << box.last().text.toStdString();
+    // The list that follows cannot be read either.
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_TRUE(box.texts()[2].startsWith(QStringLiteral("Dokter tidak terhapus dari database")))
+        << box.texts()[2].toStdString();
+    EXPECT_TRUE(box.last().text.startsWith(ListNotFilled));
 }
 
 TEST_F(Contacts, MysqlContactsSearchAndSameCodeFromTwoConnections)

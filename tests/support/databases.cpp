@@ -10,6 +10,40 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+SharedTempFolder::SharedTempFolder()
+    : m_path(QStringLiteral("/tmp/merapu-shared-%1-%2").arg(getpid()).arg(quintptr(this)))
+{
+    QDir().mkpath(m_path);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+SharedTempFolder::~SharedTempFolder()
+{
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(m_path).removeRecursively();
+}
+
+int AsOrdinaryUser(const std::function<int()>& check)
+{
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(250);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TempProgramFolder::TempProgramFolder()
 {
     setProgramFolderForTesting(m_dir.path());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,25 @@ protected:
 
     std::unique_ptr<TempProgramFolder> folder;
 };
+
+// A folder of its own under /tmp that an ordinary user may enter, for files
+// whose permissions a test sets; removed with everything in it when it goes.
+class SharedTempFolder {
+public:
+    SharedTempFolder();
+    ~SharedTempFolder();
+    QString path() const { return m_path; }
+    QString file(const QString& name) const { return m_path + QLatin1Char('/') + name; }
+
+private:
+    QString m_path;
+};
+
+// Runs the check as an ordinary user, since the super-user may write to any
+// file and folder whatever their permissions: when the tests run as root, in
+// a forked child that has taken the ids of "nobody". The check's answer
+// (0..255), or -1 when the child did not end on its own.
+int AsOrdinaryUser(const std::function<int()>& check);
 
 // The test MariaDB of scripts/test, when its address is in the environment.
 struct TestServer {
