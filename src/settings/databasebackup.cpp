@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -275,6 +276,54 @@ private:
     QString m_error;
 };
 
+// One integer setting of a connection changed for as long as this object
+// lives, then put back.
+class ScopedPragma {
+public:
+    ScopedPragma(sqlite3* handle, const char* name, qint64 value)
+        : m_handle(handle)
+        , m_name(name)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_handle, QByteArray("PRAGMA ") .append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            m_old = sqlite3_column_int64(statement, 0);
+            m_set = true;
+        }
+        sqlite3_finalize(statement);
+        if (m_set)
+            set(value);
+    }
+    ~ScopedPragma()
+    {
+        if (m_set)
+            set(m_old);
+    }
+    ScopedPragma(const ScopedPragma&) = delete;
+    ScopedPragma& operator=(const ScopedPragma&) = delete;
+
+private:
+    void set(qint64 value)
+    {
+        const QByteArray sql = QByteArray("PRAGMA ") + m_name + " = " + QByteArray::number(value);
+        sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr);
+    }
+
+    sqlite3* m_handle;
+    QByteArray m_name;
+    qint64 m_old = 0;
+    bool m_set = false;
+};
+
+// A page cache (in KiB, as cache_size takes it negated) that holds a whole
+// copy of the file, within reason: a copy that fits writes its pages once, at
+// its commit, instead of spilling them (and syncing the journal) on the way.
+qint64 cacheForCopyOf(const QString& path)
+{
+    constexpr qint64 Most = 512 * 1024; // KiB
+    return -std::min(Most, QFileInfo(path).size() / 1024 + 1024);
+}
+
 // The live database: the shared connection when it is open on that file (so
 // the program's own connection takes part in SQLite's locking as it always
 // does), otherwise a connection of its own.
@@ -507,6 +556,9 @@ private:
         if (!database.open())
             return database.lastError().text();
         {
+            // The private copy is read whole twice (the check, the restore):
+            // through a mapping of the file rather than a read per page.
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(QFileInfo(copy).size() + (1 << 20)));
             QSqlQuery check(database);
             if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
                 return QStringLiteral("bukan file database: ") + check.lastError().text();
@@ -636,6 +688,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
                                                          + QStringLiteral(".db"));
     if (const QString why = copyDatabaseTo(reader.handle(), kept, livePath); !why.isEmpty())
         return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + why);
+    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(liveAbsolute));
     LockHandover handover(live.handle(), holder, reader);
     const bool locked = restore.lock();
     handover.end();
