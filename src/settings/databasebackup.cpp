@@ -665,6 +665,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     const LiveDatabase live(livePath);
     if (!live.handle())
         return cannot(live.error());
+    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(livePath));
     PageCopy restore(live.handle(), incoming.handle());
     if (!restore.isReady())
         return cannot(restore.error());
@@ -688,7 +689,6 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
                                                          + QStringLiteral(".db"));
     if (const QString why = copyDatabaseTo(reader.handle(), kept, livePath); !why.isEmpty())
         return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + why);
-    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(liveAbsolute));
     LockHandover handover(live.handle(), holder, reader);
     const bool locked = restore.lock();
     handover.end();
@@ -696,8 +696,10 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
         QFile::remove(kept);
         return cannot(restore.error());
     }
-    if (!restore.finish())
+    if (!restore.finish()) {
+        QFile::remove(kept);
         return cannot(restore.error());
+    }
     if (const QString why = quickCheck(live.handle()); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
         const SqliteFile before(kept, SQLITE_OPEN_READONLY);
