@@ -432,41 +432,105 @@ QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& pe
     return QString();
 }
 
-// Hands the live database's write lock from a holding connection to the
-// restore without a moment in which another terminal could commit. While the
-// holder keeps the write lock and the reader a read lock, nobody else can
-// commit. The restore's first wait is for the holder, which then lets go; the
-// reader's lock still bars every commit until the restore holds the pending
-// lock, when the reader lets go as well. Should another writer take the lock
-// between the two, the restore gives up rather than overwrite a save the kept
-// copy lacks.
-class LockHandover {
+// The copy of the live database kept beside it before a restore, taken at
+// the one moment when the restore already holds the write lock and nothing
+// can have changed since: a save of another terminal is then either in the
+// kept copy or comes after the restore, never lost between the two.
+//
+// In the plain journal mode the restore's lock shuts readers out as well, so
+// a reader of its own holds a read lock from the start. The restore, wanting
+// its exclusive lock, has to wait for that reader; its wait (the busy
+// handler) takes the copy through the reader once the restore holds the
+// pending lock, which bars every other writer and every new reader, and then
+// lets the reader go. Should another writer take the write lock first, the
+// reader steps aside until it is done. With a write-ahead log readers are not
+// shut out: the copy is read after the restore holds its lock.
+class KeptCopy {
 public:
-    LockHandover(sqlite3* live, const SqliteFile& holder, const SqliteFile& reader)
+    KeptCopy(sqlite3* live, const QString& livePath, const QString& kept)
         : m_live(live)
-        , m_holder(holder)
-        , m_reader(reader)
+        , m_livePath(livePath)
+        , m_kept(kept)
+        , m_holder(livePath, SQLITE_OPEN_READWRITE)
+        , m_reader(livePath, SQLITE_OPEN_READONLY)
     {
-        sqlite3_busy_handler(m_live, &LockHandover::onBusy, this);
+        for (const SqliteFile* connection : {&m_holder, &m_reader})
+            if (!connection->handle()) {
+                m_error = connection->error();
+                return;
+            }
+        m_writeAhead = journalMode() == "wal";
+        if (!holdWriteLock() || (!m_writeAhead && !holdReadLock()))
+            return;
+        sqlite3_busy_handler(m_live, &KeptCopy::onBusy, this);
+        m_waiting = true;
     }
-    ~LockHandover() { end(); }
-    LockHandover(const LockHandover&) = delete;
-    LockHandover& operator=(const LockHandover&) = delete;
+    ~KeptCopy() { stopWaiting(); }
+    KeptCopy(const KeptCopy&) = delete;
+    KeptCopy& operator=(const KeptCopy&) = delete;
 
-    // Lets go of both locks and gives the live connection its usual wait back.
-    void end()
+    bool isReady() const { return m_error.isEmpty(); }
+    // Once the restore holds its lock: the copy made (or made now). Gives
+    // the live connection its usual wait back either way.
+    bool finish()
     {
-        if (!m_holderDone)
-            m_holder.exec("ROLLBACK");
-        if (!m_readerDone)
-            m_reader.exec("ROLLBACK");
-        m_holderDone = m_readerDone = true;
-        sqlite3_busy_timeout(m_live, BusyMilliseconds);
+        stopWaiting();
+        releaseWriteLock();
+        if (!m_done && m_error.isEmpty()) {
+            if (m_writeAhead && holdReadLock())
+                take();
+            else if (m_error.isEmpty())
+                m_error = QStringLiteral("database terkunci");
+        }
+        m_reader.exec("ROLLBACK");
+        return m_done;
     }
+    QString error() const { return m_error; }
 
 private:
-    static int onBusy(void* self, int) { return static_cast<LockHandover*>(self)->busy(); }
+    static int onBusy(void* self, int) { return static_cast<KeptCopy*>(self)->busy(); }
 
+    QByteArray journalMode() const
+    {
+        QByteArray mode;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_reader.handle(), "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower();
+        sqlite3_finalize(statement);
+        return mode;
+    }
+    // The holder queues for the write lock as any writer does, so that the
+    // restore does not have to win it against a terminal saving in a loop.
+    bool holdWriteLock()
+    {
+        m_error = m_holder.exec("BEGIN IMMEDIATE");
+        m_holding = m_error.isEmpty();
+        return m_holding;
+    }
+    void releaseWriteLock()
+    {
+        if (m_holding)
+            m_holder.exec("ROLLBACK");
+        m_holding = false;
+    }
+    bool holdReadLock()
+    {
+        m_reader.exec("ROLLBACK");
+        m_error = m_reader.exec("BEGIN; SELECT count(*) FROM sqlite_master");
+        return m_error.isEmpty();
+    }
+    void take()
+    {
+        m_error = copyDatabaseTo(m_reader.handle(), m_kept, m_livePath);
+        m_done = m_error.isEmpty();
+    }
+    void stopWaiting()
+    {
+        if (m_waiting)
+            sqlite3_busy_timeout(m_live, BusyMilliseconds);
+        m_waiting = false;
+    }
     // The lock the live connection holds on its file now.
     int lockState() const
     {
@@ -478,19 +542,24 @@ private:
 
     int busy()
     {
-        if (!m_holderDone) {
-            m_holder.exec("ROLLBACK");
-            m_holderDone = true;
+        // The restore's first wait is for the holder: it hands over.
+        if (m_holding) {
+            releaseWriteLock();
             return 1;
         }
-        if (!m_readerDone) {
+        if (!m_writeAhead && !m_done && m_error.isEmpty()) {
             const int state = lockState();
-            if (state < SQLITE_LOCK_RESERVED)
-                return 0;
             if (state >= SQLITE_LOCK_PENDING) {
+                take();
                 m_reader.exec("ROLLBACK");
-                m_readerDone = true;
-                return 1;
+                return m_done ? 1 : 0;
+            }
+            if (state < SQLITE_LOCK_RESERVED) {
+                // Another writer came first and waits for the reader: the
+                // reader steps aside until it is done, and the restore
+                // queues again.
+                m_reader.exec("ROLLBACK");
+                return holdWriteLock() && holdReadLock() ? 1 : 0;
             }
         }
         if (m_waited >= BusyMilliseconds)
@@ -501,11 +570,16 @@ private:
     }
 
     sqlite3* m_live;
-    const SqliteFile& m_holder;
-    const SqliteFile& m_reader;
-    bool m_holderDone = false;
-    bool m_readerDone = false;
+    QString m_livePath;
+    QString m_kept;
+    SqliteFile m_holder;
+    SqliteFile m_reader;
+    bool m_writeAhead = false;
+    bool m_holding = false;
+    bool m_waiting = false;
+    bool m_done = false;
     int m_waited = 0;
+    QString m_error;
 };
 
 // The chosen file as SQLite shows it, in a private folder beside the live
@@ -670,31 +744,18 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (!restore.isReady())
         return cannot(restore.error());
 
-    // From the kept copy to the restored content no save of another terminal
-    // may slip in, or it would be in neither: one connection holds the write
-    // lock and another reads the kept copy under a read lock until the
-    // restore holds the lock itself (see LockHandover).
-    const QString liveAbsolute = liveFile.absoluteFilePath();
-    const SqliteFile holder(liveAbsolute, SQLITE_OPEN_READWRITE);
-    const SqliteFile reader(liveAbsolute, SQLITE_OPEN_READONLY);
-    for (const SqliteFile* connection : {&holder, &reader})
-        if (!connection->handle())
-            return cannot(connection->error());
-    if (const QString why = holder.exec("BEGIN IMMEDIATE"); !why.isEmpty())
-        return cannot(why);
-    if (const QString why = reader.exec("BEGIN; SELECT count(*) FROM sqlite_master"); !why.isEmpty())
-        return cannot(why);
     const QString kept = liveFile.absoluteDir().filePath(liveFile.completeBaseName() + QStringLiteral(".before-restore-")
                                                          + now.toString(QStringLiteral("yyyyMMdd-HHmmss"))
                                                          + QStringLiteral(".db"));
-    if (const QString why = copyDatabaseTo(reader.handle(), kept, livePath); !why.isEmpty())
-        return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + why);
-    LockHandover handover(live.handle(), holder, reader);
+    KeptCopy keptCopy(live.handle(), liveFile.absoluteFilePath(), kept);
+    if (!keptCopy.isReady())
+        return cannot(keptCopy.error());
     const bool locked = restore.lock();
-    handover.end();
-    if (!locked) {
+    const bool keptDone = keptCopy.finish();
+    if (!locked || !keptDone) {
         QFile::remove(kept);
-        return cannot(restore.error());
+        return cannot(keptDone ? restore.error()
+                               : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
     }
     if (!restore.finish()) {
         QFile::remove(kept);

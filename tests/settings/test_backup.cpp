@@ -123,15 +123,17 @@ void MakeShopFile(const QString& path, int units, const QString& namePattern)
 // the keys on the same connection.
 class SavingTerminal {
 public:
-    explicit SavingTerminal(const QString& path)
-        : m_thread([this, path] { run(path); })
+    // Its purchases take serials from the first one given on.
+    SavingTerminal(const QString& path, int firstSerial)
+        : m_thread([this, path, firstSerial] { run(path, firstSerial); })
     {
     }
     ~SavingTerminal() { stop(); }
-    // Waits until the terminal has stored that many purchases in all.
+    // Waits until the terminal has stored that many purchases in all (each
+    // is synced to the disk, which a busy machine may take its time over).
     bool waitForStored(int count) const
     {
-        for (int i = 0; i < 2000 && m_stored.load() < count; ++i)
+        for (int i = 0; i < 10000 && m_stored.load() < count && !m_finished; ++i)
             QThread::msleep(2);
         return m_stored.load() >= count;
     }
@@ -149,12 +151,12 @@ public:
     QStringList failures;
 
 private:
-    void run(const QString& path)
+    void run(const QString& path, int firstSerial)
     {
         {
             const FileConnection terminal(path);
             const QDateTime start(QDate(2012, 3, 11), QTime(9, 0));
-            for (int i = 0; i < 200 && !m_stop; ++i) {
+            for (int i = firstSerial; i < firstSerial + 200 && !m_stop; ++i) {
                 PurchaseEntry entry;
                 entry.nomorSeri = QStringLiteral("3599%1").arg(i, 6, 10, QLatin1Char('0'));
                 entry.namaBarang = QStringLiteral("Terminal dua");
@@ -171,9 +173,11 @@ private:
             }
             lastRead = Keys(terminal.db());
         }
+        m_finished = true;
     }
 
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
     std::atomic<int> m_stored{0};
     std::thread m_thread;
 };
@@ -479,7 +483,7 @@ TEST_F(BackupTest, AnotherTerminalSavingMeanwhileLosesNothing)
     // A backup while the other terminal saves: a sound copy, and every save
     // the terminal was told of is in the live database.
     {
-        SavingTerminal terminal(live);
+        SavingTerminal terminal(live, 0);
         ASSERT_TRUE(terminal.waitForStored(3));
         ASSERT_TRUE(BackupDatabase(live, backup).done);
         ASSERT_TRUE(terminal.waitForStored(terminal.stored() + 3));
@@ -501,12 +505,13 @@ TEST_F(BackupTest, AnotherTerminalSavingMeanwhileLosesNothing)
     // kept copy (before) or in the restored database (after), and the
     // terminal reads the restored database on the connection it has open.
     const QStringList before = Keys(db());
-    SavingTerminal terminal(live);
+    SavingTerminal terminal(live, 1000);
     ASSERT_TRUE(terminal.waitForStored(3));
     restoreFrom(backup);
     EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
-    ASSERT_TRUE(terminal.waitForStored(terminal.stored() + 3));
+    const bool storedAfter = terminal.waitForStored(terminal.stored() + 3);
     terminal.stop();
+    ASSERT_TRUE(storedAfter) << terminal.failures.join(QLatin1Char('|')).toStdString();
     const QStringList after = Keys(db());
     const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
     const FileConnection keptFile(kept);
