@@ -1,6 +1,6 @@
-// The shop's table clearing and database backup on a generated embedded
-// database of 100,000 units, each beside the bare work it has to do: a bare
-// DELETE in one transaction, and a plain copy of the database file. After
+// The shop's table clearing, database backup and restore on a generated
+// embedded database of 100,000 units, each beside the bare work it has to
+// do: a bare DELETE in one transaction, and a plain copy of the database file. After
 // the run the ratios are printed.
 #include "benchsupport.h"
 
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -132,10 +133,55 @@ void Backup_PlainCopy(benchmark::State& state)
     TimeCopy(state, [](const QString& live, const QString& target) { return QFile::copy(live, target); });
 }
 
+// A restore of a copy of the generated database into a fresh copy of it,
+// beside a plain copy of the same file.
+QString RestoreSource(const QString& generated)
+{
+    const QString source = QDir(WorkFolder().path()).filePath(QStringLiteral("source.db"));
+    if (!QFileInfo::exists(source))
+        QFile::copy(generated, source);
+    return source;
+}
+
+void Restore_Database(benchmark::State& state)
+{
+    BenchApplication();
+    const QString generated = GeneratedUnits();
+    const QString source = RestoreSource(generated);
+    const QDateTime moment(QDate(2012, 3, 10), QTime(10, 15, 30));
+    const QString kept = QDir(WorkFolder().path()).filePath(QStringLiteral("work.before-restore-20120310-101530.db"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        UseFreshCopy(generated);
+        QFile::remove(kept);
+        state.ResumeTiming();
+        if (!RestoreDatabase(Globals::AccessDatabasePath, source, moment).done)
+            state.SkipWithError("the restore failed");
+    }
+    if (UnitCount() != LargeListRows)
+        state.SkipWithError("the restored units are not all there");
+}
+
+void Restore_PlainCopy(benchmark::State& state)
+{
+    BenchApplication();
+    const QString source = RestoreSource(GeneratedUnits());
+    const QString target = QDir(WorkFolder().path()).filePath(QStringLiteral("plain.db"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        state.ResumeTiming();
+        if (!QFile::copy(source, target))
+            state.SkipWithError("the copy failed");
+    }
+}
+
 BENCHMARK(Clearing_A1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Clearing_BareDelete)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Backup_Database)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Backup_PlainCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Restore_Database)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Restore_PlainCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -147,5 +193,7 @@ int main(int argc, char** argv)
                     reporter.ratio("Clearing_A1/", "Clearing_BareDelete/"));
         std::printf("  backup / plain copy of the file (target <= 3): ratio %.2f\n",
                     reporter.ratio("Backup_Database/", "Backup_PlainCopy/"));
+        std::printf("  restore / plain copy of the same file (target <= 3): ratio %.2f\n",
+                    reporter.ratio("Restore_Database/", "Restore_PlainCopy/"));
     });
 }

@@ -1,6 +1,7 @@
 #include "foundation/listquery.h"
 
 #include "foundation/listtexts.h"
+#include "foundation/sqlitehandle.h"
 #include "platform/listview.h"
 
 #include <QSqlDriver>
@@ -196,21 +197,11 @@ private:
     QString m_error;
 };
 
-sqlite3* sqliteHandle(const QSqlDatabase& database)
-{
-    if (!database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 } // namespace
 
 ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
 {
-    if (sqlite3* handle = sqliteHandle(database))
+    if (sqlite3* handle = SqliteHandle(database))
         m_rows = std::make_unique<SqliteRows>(handle, statement);
     else
         m_rows = std::make_unique<QueryRows>(database, statement);

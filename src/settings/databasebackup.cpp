@@ -2,25 +2,62 @@
 
 #include "foundation/connection.h"
 #include "foundation/names.h"
+#include "foundation/schema.h"
+#include "foundation/sqlitehandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QUuid>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
+// The live database is only ever read and written through SQLite. A file
+// descriptor of its own on the live file would, once closed, drop every lock
+// this process holds on it (POSIX locks belong to the process, not to the
+// descriptor), and a file renamed over it would leave the other terminals
+// writing into the old one. SQLite's online backup copies page by page under
+// SQLite's own locks, so other terminals wait while it writes and read the new
+// content on the connections they have open.
+
 namespace {
+
+// What SQLite keeps beside a database file while it writes.
+const char* const SqliteCompanions[] = {"-journal", "-wal", "-shm"};
+
+// The program's work files: "<target>.part-XXXXXX" for a copy being written,
+// "<live>.restore-XXXXXX" for the folder a chosen file is checked in. What a
+// run that was killed left of them is removed by the next run.
+const QLatin1String PartTag(".part-");
+const QLatin1String RestoreTag(".restore-");
+const QLatin1String CheckedName("restore.db");
+
+// How long a connection waits for another terminal's lock, as the shared
+// connection does.
+constexpr int BusyMilliseconds = 5000;
 
 FileOutcome refused(const QString& message)
 {
     return {false, message};
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 std::filesystem::path fsPath(const QString& path)
@@ -28,16 +65,40 @@ std::filesystem::path fsPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 bool sameFile(const QString& a, const QString& b)
 {
     std::error_code error;
     if (std::filesystem::equivalent(fsPath(a), fsPath(b), error))
         return true;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return absolutePath(a) == absolutePath(b);
 }
 
-// Moves a finished file over the target in one step: the target is either
-// the old file or the new one, never a part of it.
+// The path with its folder resolved through links, so that two spellings of
+// one place compare equal; the file itself need not exist.
+QString resolvedPath(const QString& path)
+{
+    const QFileInfo info(absolutePath(path));
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+// True when the path names the journal, log or shared-memory file SQLite
+// keeps beside the live database: SQLite would delete or overwrite it.
+bool isCompanionOf(const QString& livePath, const QString& path)
+{
+    const QString live = resolvedPath(livePath);
+    const QString candidate = resolvedPath(path);
+    for (const char* suffix : SqliteCompanions)
+        if (candidate == live + QLatin1String(suffix))
+            return true;
+    return false;
+}
+
 bool replaceFile(const QString& from, const QString& to, QString* why)
 {
     std::error_code error;
@@ -47,113 +108,569 @@ bool replaceFile(const QString& from, const QString& to, QString* why)
     return !error;
 }
 
-// An empty new file beside the given one, named after it; its path, or
-// empty when the folder takes no new file.
-QString newFileBeside(const QString& path, const QString& tag, QString* why)
+// The folder's new entry on the disk as well, after a rename into it.
+void syncFolder(const QString& file)
 {
-    QTemporaryFile file(QFileInfo(path).absoluteFilePath() + QLatin1Char('.') + tag + QStringLiteral("-XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        if (why)
-            *why = file.errorString();
-        return QString();
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    file.close();
-    return file.fileName();
 }
 
-// A connection of its own on a database file, read only.
-class ReadOnlyDatabase {
+// A new file or folder of the program's work, made from a template ending in
+// "XXXXXX". It holds a lock while this object lives, so that a run in another
+// terminal does not take it for a leftover, and it is removed when it goes
+// unless it was moved to its place.
+class WorkFile {
 public:
-    explicit ReadOnlyDatabase(const QString& path)
-        : m_name(QStringLiteral("merapu-file-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    WorkFile(const QString& pattern, bool folder)
+        : m_folder(folder)
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        database.setDatabaseName(QStringLiteral("file:")
-                                 + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"))
-                                 + QStringLiteral("?mode=ro"));
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        m_open = database.open();
-        if (!m_open)
-            m_error = database.lastError().text();
-    }
-    ~ReadOnlyDatabase()
-    {
-        {
-            QSqlDatabase database = QSqlDatabase::database(m_name, false);
-            database.close();
+        QByteArray name = QFile::encodeName(pattern + QStringLiteral("XXXXXX"));
+        if (folder) {
+            if (::mkdtemp(name.data()))
+                m_fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } else {
+            m_fd = ::mkostemp(name.data(), O_CLOEXEC);
         }
-        QSqlDatabase::removeDatabase(m_name);
+        if (m_fd < 0) {
+            m_error = systemError();
+            return;
+        }
+        ::flock(m_fd, LOCK_EX | LOCK_NB);
+        m_path = QFile::decodeName(name);
     }
-    bool isOpen() const { return m_open; }
+    ~WorkFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_path.isEmpty())
+            return;
+        if (m_folder)
+            QDir(m_path).removeRecursively();
+        else
+            QFile::remove(m_path);
+    }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+
+    bool isMade() const { return !m_path.isEmpty(); }
+    QString path() const { return m_path; }
     QString error() const { return m_error; }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+    // Moves the finished file over the target in one step: the target is
+    // either the old file or the new one, never a part of it.
+    bool moveTo(const QString& target, QString* why)
+    {
+        if (!sync()) {
+            *why = systemError();
+            return false;
+        }
+        if (!replaceFile(m_path, target, why))
+            return false;
+        m_path.clear();
+        syncFolder(target);
+        return true;
+    }
 
 private:
-    QString m_name;
-    bool m_open = false;
+    bool m_folder;
+    int m_fd = -1;
+    QString m_path;
     QString m_error;
 };
 
-// Copies the file's bytes into the (existing, empty) target.
-bool copyInto(const QString& source, const QString& target, QString* why)
+// True when the file is empty or starts as an SQLite database does: what the
+// program's work files hold.
+bool holdsDatabaseOrNothing(int fd)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *why = in.errorString();
-        return false;
-    }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *why = out.errorString();
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            *why = in.errorString();
+    char header[16];
+    const ssize_t got = ::pread(fd, header, sizeof header, 0);
+    return got == 0 || (got == ssize_t(sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0);
+}
+
+// True when a folder holds nothing but what a check of a chosen file leaves.
+bool holdsOnlyCheckedCopy(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        bool ours = name == CheckedName;
+        for (const char* suffix : SqliteCompanions)
+            ours = ours || name == CheckedName + QLatin1String(suffix);
+        if (!ours)
             return false;
-        }
-        if (out.write(block) != block.size()) {
-            *why = out.errorString();
-            return false;
-        }
-    }
-    // On the disk before it takes the place of a file that was there.
-    if (!out.flush() || ::fsync(out.handle()) != 0) {
-        *why = out.errorString();
-        return false;
     }
     return true;
 }
 
-// A consistent copy of the open database in the (empty) file. While the
-// read transaction holds its lock no writer can change the file, so its
-// bytes are one committed state; a database that writes ahead into a log
-// keeps committed pages outside the file and is copied by the database
-// itself instead. The error text, or empty when copied.
-QString snapshotInto(QSqlDatabase database, const QString& path, const QString& copy)
+// Removes what an interrupted backup or restore of the program left in the
+// folder: work files named by the program's patterns, holding a database or
+// nothing, that no run holds now. The live database and SQLite's files
+// beside it are never opened here.
+void removeLeftovers(const QString& folder, const QString& livePath)
 {
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
-        return query.lastError().text();
-    const bool writeAhead = query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    query.finish();
-    if (writeAhead) {
-        if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
-            return query.lastError().text();
-        query.addBindValue(copy);
-        return query.exec() ? QString() : query.lastError().text();
+    static const QRegularExpression workName(QStringLiteral("^(.+)(\\.part-|\\.restore-)[A-Za-z0-9]{6}$"));
+    const QString liveName = QFileInfo(livePath).fileName();
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        const QRegularExpressionMatch match = workName.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
+            continue;
+        const bool restoreWork = match.captured(2) == RestoreTag;
+        // A check folder or file is named after the live database it was for.
+        if (restoreWork && match.captured(1) != liveName)
+            continue;
+        if (sameFile(entry.absoluteFilePath(), livePath) || isCompanionOf(livePath, entry.absoluteFilePath()))
+            continue;
+        const bool folderEntry = entry.isDir();
+        if (folderEntry && !restoreWork)
+            continue;
+        const int fd = ::open(QFile::encodeName(entry.absoluteFilePath()).constData(),
+                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folderEntry ? O_DIRECTORY : 0));
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (folderEntry && holdsOnlyCheckedCopy(entry.absoluteFilePath()))
+                QDir(entry.absoluteFilePath()).removeRecursively();
+            else if (!folderEntry && holdsDatabaseOrNothing(fd))
+                QFile::remove(entry.absoluteFilePath());
+        }
+        ::close(fd);
     }
-    if (!database.transaction())
-        return database.lastError().text();
+}
+
+// A connection of SQLite's own on a database file.
+class SqliteFile {
+public:
+    SqliteFile(const QString& path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            m_error = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QStringLiteral("out of memory");
+            sqlite3_close_v2(m_handle);
+            m_handle = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_handle, BusyMilliseconds);
+    }
+    ~SqliteFile() { sqlite3_close_v2(m_handle); }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    sqlite3* handle() const { return m_handle; }
+    QString error() const { return m_error; }
+    // Runs a statement without values; the error text, or empty.
+    QString exec(const char* sql) const
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(m_handle, sql, nullptr, nullptr, &message) == SQLITE_OK)
+            return QString();
+        const QString why = QString::fromUtf8(message ? message : sqlite3_errmsg(m_handle));
+        sqlite3_free(message);
+        return why;
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+    QString m_error;
+};
+
+// One integer setting of a connection changed for as long as this object
+// lives, then put back.
+class ScopedPragma {
+public:
+    ScopedPragma(sqlite3* handle, const char* name, qint64 value)
+        : m_handle(handle)
+        , m_name(name)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_handle, QByteArray("PRAGMA ") .append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            m_old = sqlite3_column_int64(statement, 0);
+            m_set = true;
+        }
+        sqlite3_finalize(statement);
+        if (m_set)
+            set(value);
+    }
+    ~ScopedPragma()
+    {
+        if (m_set)
+            set(m_old);
+    }
+    ScopedPragma(const ScopedPragma&) = delete;
+    ScopedPragma& operator=(const ScopedPragma&) = delete;
+
+private:
+    void set(qint64 value)
+    {
+        const QByteArray sql = QByteArray("PRAGMA ") + m_name + " = " + QByteArray::number(value);
+        sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr);
+    }
+
+    sqlite3* m_handle;
+    QByteArray m_name;
+    qint64 m_old = 0;
+    bool m_set = false;
+};
+
+// A page cache (in KiB, as cache_size takes it negated) that holds a whole
+// copy of the file, within reason: a copy that fits writes its pages once, at
+// its commit, instead of spilling them (and syncing the journal) on the way.
+qint64 cacheForCopyOf(const QString& path)
+{
+    constexpr qint64 Most = 512 * 1024; // KiB
+    return -std::min(Most, QFileInfo(path).size() / 1024 + 1024);
+}
+
+// The live database: the shared connection when it is open on that file (so
+// the program's own connection takes part in SQLite's locking as it always
+// does), otherwise a connection of its own.
+class LiveDatabase {
+public:
+    explicit LiveDatabase(const QString& livePath)
+    {
+        if (sqlite3* shared = SqliteHandle(DatabaseConnection())) {
+            const char* file = sqlite3_db_filename(shared, "main");
+            if (file && *file && sameFile(QString::fromUtf8(file), livePath)) {
+                m_handle = shared;
+                return;
+            }
+        }
+        m_own = std::make_unique<SqliteFile>(livePath, SQLITE_OPEN_READWRITE);
+        m_handle = m_own->handle();
+        m_error = m_own->error();
+    }
+    sqlite3* handle() const { return m_handle; }
+    QString error() const { return m_error; }
+
+private:
+    std::unique_ptr<SqliteFile> m_own;
+    sqlite3* m_handle = nullptr;
+    QString m_error;
+};
+
+// One run of SQLite's online backup from one connection's database into
+// another's. The destination stays locked for writing from the first step to
+// the last; finishing before the last step leaves it as it was.
+class PageCopy {
+public:
+    PageCopy(sqlite3* destination, sqlite3* source)
+        : m_destination(destination)
+        , m_copy(sqlite3_backup_init(destination, "main", source, "main"))
+    {
+        if (!m_copy)
+            m_error = QString::fromUtf8(sqlite3_errmsg(destination));
+    }
+    ~PageCopy() { sqlite3_backup_finish(m_copy); }
+    PageCopy(const PageCopy&) = delete;
+    PageCopy& operator=(const PageCopy&) = delete;
+
+    bool isReady() const { return m_copy != nullptr; }
+    // Takes the destination's write lock (waiting as SQLite's busy time-out
+    // says) without copying a page yet.
+    bool lock() { return step(0, SQLITE_OK); }
+    // Copies every page and commits them in one transaction.
+    bool finish()
+    {
+        if (!step(-1, SQLITE_DONE))
+            return false;
+        const int result = sqlite3_backup_finish(m_copy);
+        m_copy = nullptr;
+        if (result != SQLITE_OK) {
+            m_error = QString::fromUtf8(sqlite3_errstr(result));
+            return false;
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    bool step(int pages, int expected)
+    {
+        if (!m_copy)
+            return false;
+        const int result = sqlite3_backup_step(m_copy, pages);
+        if (result == expected)
+            return true;
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_destination));
+        if (m_error.isEmpty() || m_error == QLatin1String("not an error"))
+            m_error = QString::fromUtf8(sqlite3_errstr(result));
+        return false;
+    }
+
+    sqlite3* m_destination;
+    sqlite3_backup* m_copy;
+    QString m_error;
+};
+
+// Copies the database of the connection into a new file, which then takes the
+// target's place: the target is only ever replaced by a whole, consistent
+// copy. The error text, or empty when done.
+QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& permissionsOf)
+{
+    WorkFile part(QFileInfo(target).absoluteFilePath() + PartTag, false);
+    if (!part.isMade())
+        return QStringLiteral("folder tujuan tidak bisa ditulis: ") + part.error();
+    {
+        SqliteFile copy(part.path(), SQLITE_OPEN_READWRITE);
+        if (!copy.handle())
+            return copy.error();
+        // A new file needs no journal: until it takes the target's place it
+        // is nobody's database.
+        if (const QString why = copy.exec("PRAGMA journal_mode = OFF"); !why.isEmpty())
+            return why;
+        PageCopy pages(copy.handle(), source);
+        if (!pages.finish())
+            return pages.error();
+    }
+    QFile::setPermissions(part.path(), QFile::permissions(permissionsOf));
     QString why;
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-        why = query.lastError().text();
-    else
-        copyInto(path, copy, &why);
-    query.finish();
-    database.commit();
+    if (!part.moveTo(target, &why))
+        return why;
+    return QString();
+}
+
+// The copy of the live database kept beside it before a restore, taken at
+// the one moment when the restore already holds the write lock and nothing
+// can have changed since: a save of another terminal is then either in the
+// kept copy or comes after the restore, never lost between the two.
+//
+// In the plain journal mode the restore's lock shuts readers out as well, so
+// a reader of its own holds a read lock from the start. The restore, wanting
+// its exclusive lock, has to wait for that reader; its wait (the busy
+// handler) takes the copy through the reader once the restore holds the
+// pending lock, which bars every other writer and every new reader, and then
+// lets the reader go. Should another writer take the write lock first, the
+// reader steps aside until it is done. With a write-ahead log readers are not
+// shut out: the copy is read after the restore holds its lock.
+class KeptCopy {
+public:
+    KeptCopy(sqlite3* live, const QString& livePath, const QString& kept)
+        : m_live(live)
+        , m_livePath(livePath)
+        , m_kept(kept)
+        , m_holder(livePath, SQLITE_OPEN_READWRITE)
+        , m_reader(livePath, SQLITE_OPEN_READONLY)
+    {
+        for (const SqliteFile* connection : {&m_holder, &m_reader})
+            if (!connection->handle()) {
+                m_error = connection->error();
+                return;
+            }
+        m_writeAhead = journalMode() == "wal";
+        if (!holdWriteLock() || (!m_writeAhead && !holdReadLock()))
+            return;
+        sqlite3_busy_handler(m_live, &KeptCopy::onBusy, this);
+        m_waiting = true;
+    }
+    ~KeptCopy() { stopWaiting(); }
+    KeptCopy(const KeptCopy&) = delete;
+    KeptCopy& operator=(const KeptCopy&) = delete;
+
+    bool isReady() const { return m_error.isEmpty(); }
+    // Once the restore holds its lock: the copy made (or made now). Gives
+    // the live connection its usual wait back either way.
+    bool finish()
+    {
+        stopWaiting();
+        releaseWriteLock();
+        if (!m_done && m_error.isEmpty()) {
+            if (m_writeAhead && holdReadLock())
+                take();
+            else if (m_error.isEmpty())
+                m_error = QStringLiteral("database terkunci");
+        }
+        m_reader.exec("ROLLBACK");
+        return m_done;
+    }
+    QString error() const { return m_error; }
+
+private:
+    static int onBusy(void* self, int) { return static_cast<KeptCopy*>(self)->busy(); }
+
+    QByteArray journalMode() const
+    {
+        QByteArray mode;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_reader.handle(), "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower();
+        sqlite3_finalize(statement);
+        return mode;
+    }
+    // The holder queues for the write lock as any writer does, so that the
+    // restore does not have to win it against a terminal saving in a loop.
+    bool holdWriteLock()
+    {
+        m_error = m_holder.exec("BEGIN IMMEDIATE");
+        m_holding = m_error.isEmpty();
+        return m_holding;
+    }
+    void releaseWriteLock()
+    {
+        if (m_holding)
+            m_holder.exec("ROLLBACK");
+        m_holding = false;
+    }
+    bool holdReadLock()
+    {
+        m_reader.exec("ROLLBACK");
+        m_error = m_reader.exec("BEGIN; SELECT count(*) FROM sqlite_master");
+        return m_error.isEmpty();
+    }
+    void take()
+    {
+        m_error = copyDatabaseTo(m_reader.handle(), m_kept, m_livePath);
+        m_done = m_error.isEmpty();
+    }
+    void stopWaiting()
+    {
+        if (m_waiting)
+            sqlite3_busy_timeout(m_live, BusyMilliseconds);
+        m_waiting = false;
+    }
+    // The lock the live connection holds on its file now.
+    int lockState() const
+    {
+        int state = SQLITE_LOCK_PENDING;
+        if (sqlite3_file_control(m_live, "main", SQLITE_FCNTL_LOCKSTATE, &state) != SQLITE_OK)
+            state = SQLITE_LOCK_PENDING;
+        return state;
+    }
+
+    int busy()
+    {
+        // The restore's first wait is for the holder: it hands over.
+        if (m_holding) {
+            releaseWriteLock();
+            return 1;
+        }
+        if (!m_writeAhead && !m_done && m_error.isEmpty()) {
+            const int state = lockState();
+            if (state >= SQLITE_LOCK_PENDING) {
+                take();
+                m_reader.exec("ROLLBACK");
+                return m_done ? 1 : 0;
+            }
+            if (state < SQLITE_LOCK_RESERVED) {
+                // Another writer came first and waits for the reader: the
+                // reader steps aside until it is done, and the restore
+                // queues again.
+                m_reader.exec("ROLLBACK");
+                return holdWriteLock() && holdReadLock() ? 1 : 0;
+            }
+        }
+        if (m_waited >= BusyMilliseconds)
+            return 0;
+        sqlite3_sleep(10);
+        m_waited += 10;
+        return 1;
+    }
+
+    sqlite3* m_live;
+    QString m_livePath;
+    QString m_kept;
+    SqliteFile m_holder;
+    SqliteFile m_reader;
+    bool m_writeAhead = false;
+    bool m_holding = false;
+    bool m_waiting = false;
+    bool m_done = false;
+    int m_waited = 0;
+    QString m_error;
+};
+
+// The chosen file as SQLite shows it, in a private folder beside the live
+// database: copied there with its write-ahead log or journal, opened through
+// SQLite (which counts the log and rolls a broken write back), checked, given
+// the program's tables and columns, and left in the plain journal mode so
+// that the live database keeps its own.
+class CheckedCopy {
+public:
+    CheckedCopy(const QString& source, const QString& folderPattern)
+        : m_folder(folderPattern, true)
+        , m_connection(QStringLiteral("merapu-restore-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        m_problem = prepare(source);
+    }
+    ~CheckedCopy()
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    // Why the file cannot be restored; empty when it can.
+    QString problem() const { return m_problem; }
+    sqlite3* handle() const { return SqliteHandle(QSqlDatabase::database(m_connection, false)); }
+
+private:
+    QString prepare(const QString& source)
+    {
+        if (!QFileInfo(source).isFile())
+            return QStringLiteral("file tidak ditemukan");
+        if (!m_folder.isMade())
+            return QStringLiteral("folder database tidak bisa ditulis: ") + m_folder.error();
+        const QString copy = QDir(m_folder.path()).filePath(CheckedName);
+        if (!QFile::copy(source, copy))
+            return QStringLiteral("file tidak bisa dibaca");
+        for (const char* suffix : {"-wal", "-journal"}) {
+            const QString companion = source + QLatin1String(suffix);
+            if (QFileInfo(companion).isFile() && !QFile::copy(companion, copy + QLatin1String(suffix)))
+                return QStringLiteral("file %1 tidak bisa dibaca").arg(QFileInfo(companion).fileName());
+        }
+
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        database.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(copy, "/"))
+                                 + QStringLiteral("?mode=rw"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!database.open())
+            return database.lastError().text();
+        {
+            // The private copy is read whole twice (the check, the restore):
+            // through a mapping of the file rather than a read per page.
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(QFileInfo(copy).size() + (1 << 20)));
+            QSqlQuery check(database);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
+                return QStringLiteral("bukan file database: ") + check.lastError().text();
+            if (check.value(0).toString() != QLatin1String("ok"))
+                return QStringLiteral("file database rusak");
+        }
+        const QStringList tables = database.tables();
+        for (const char* needed : {Tbl::TRANSAKSIJUALBELI, Tbl::MASTERUSER})
+            if (!tables.contains(QLatin1String(needed), Qt::CaseInsensitive))
+                return QStringLiteral("bukan database program ini");
+        // Saves use every column of the current program.
+        if (!CreateTables(database, false) || !AddColumns(database))
+            return QStringLiteral("tabel database tidak bisa dilengkapi: ") + database.lastError().text();
+        QSqlQuery mode(database);
+        if (!mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !mode.next()
+            || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("log database tidak bisa digabung: ") + mode.lastError().text();
+        return QString();
+    }
+
+    WorkFile m_folder;
+    QString m_connection;
+    QString m_problem;
+};
+
+// The live database read back through its connection.
+QString quickCheck(sqlite3* handle)
+{
+    sqlite3_stmt* statement = nullptr;
+    QString why;
+    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK)
+        why = QString::fromUtf8(sqlite3_errmsg(handle));
+    else if (sqlite3_step(statement) != SQLITE_ROW)
+        why = QString::fromUtf8(sqlite3_errmsg(handle));
+    else if (const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+             !answer || std::strcmp(answer, "ok") != 0)
+        why = QStringLiteral("pemeriksaan database gagal");
+    sqlite3_finalize(statement);
     return why;
 }
 
@@ -173,45 +690,28 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target)
         return cannot(QStringLiteral("file database tidak ditemukan"));
     if (target.trimmed().isEmpty())
         return cannot(QStringLiteral("nama file backup kosong"));
-    if (sameFile(livePath, target))
+    if (sameFile(livePath, target) || isCompanionOf(livePath, target))
         return refused(
             QStringLiteral("File backup tidak boleh file database yang sedang dipakai, pilih nama file lain  "));
     if (QFileInfo(target).isDir())
         return cannot(QStringLiteral("tujuan adalah sebuah folder"));
+    if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
+        return cannot(QStringLiteral("folder tujuan tidak ditemukan"));
 
-    QString why;
-    const QString part = newFileBeside(target, QStringLiteral("part"), &why);
-    if (part.isEmpty())
-        return cannot(QStringLiteral("folder tujuan tidak bisa ditulis: ") + why);
-    {
-        ReadOnlyDatabase live(livePath);
-        why = live.isOpen() ? snapshotInto(live.database(), livePath, part) : live.error();
-    }
-    if (!why.isEmpty() || !replaceFile(part, target, &why)) {
-        QFile::remove(part);
+    removeLeftovers(QFileInfo(livePath).absolutePath(), livePath);
+    removeLeftovers(QFileInfo(target).absolutePath(), livePath);
+    const LiveDatabase live(livePath);
+    if (!live.handle())
+        return cannot(live.error());
+    if (const QString why = copyDatabaseTo(live.handle(), target, livePath); !why.isEmpty())
         return cannot(why);
-    }
     return {true, QString()};
 }
 
 QString RestoreSourceProblem(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("file tidak ditemukan");
-    ReadOnlyDatabase file(path);
-    if (!file.isOpen())
-        return file.error();
-    QSqlQuery check(file.database());
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
-        return QStringLiteral("bukan file database: ") + check.lastError().text();
-    if (check.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("file database rusak");
-    check.finish();
-    const QStringList tables = file.database().tables();
-    for (const char* needed : {Tbl::TRANSAKSIJUALBELI, Tbl::MASTERUSER})
-        if (!tables.contains(QLatin1String(needed), Qt::CaseInsensitive))
-            return QStringLiteral("bukan database program ini");
-    return QString();
+    const CheckedCopy copy(path, QDir(QDir::tempPath()).filePath(QStringLiteral("merapu-check-")));
+    return copy.problem();
 }
 
 FileOutcome RestoreDatabase(const QString& livePath, const QString& source, const QDateTime& now)
@@ -226,48 +726,48 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
         return refused(
             QStringLiteral("File yang dipilih adalah database yang sedang dipakai, database tidak diganti  "));
 
-    // The chosen file is copied first and the copy is what gets checked, so
-    // a file that changes or vanishes meanwhile cannot slip through.
-    QString why;
-    const QString incoming = newFileBeside(livePath, QStringLiteral("restore"), &why);
-    if (incoming.isEmpty())
-        return cannot(QStringLiteral("folder database tidak bisa ditulis: ") + why);
-    if (!copyInto(source, incoming, &why)) {
-        QFile::remove(incoming);
-        return cannot(why);
-    }
-    if (const QString problem = RestoreSourceProblem(incoming); !problem.isEmpty()) {
-        QFile::remove(incoming);
+    const QFileInfo liveFile(livePath);
+    removeLeftovers(liveFile.absolutePath(), livePath);
+    // What is checked, and then restored, is a private copy: a chosen file
+    // that changes or vanishes meanwhile cannot slip through.
+    const CheckedCopy incoming(source, liveFile.absoluteFilePath() + RestoreTag);
+    if (const QString problem = incoming.problem(); !problem.isEmpty())
         return refused(
             QStringLiteral("File yang dipilih bukan database program ini yang utuh (%1), database tidak diganti  ")
                 .arg(problem));
-    }
 
-    const QFileInfo live(livePath);
-    const QString kept = live.absoluteDir().filePath(live.completeBaseName() + QStringLiteral(".before-restore-")
-                                                     + now.toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                                                     + QStringLiteral(".db"));
-    QFile::setPermissions(incoming, QFile::permissions(live.absoluteFilePath()));
-    DatabaseConnection().close();
-    if (!QFile::copy(live.absoluteFilePath(), kept)) {
-        QFile::remove(incoming);
-        ConnectDatabase();
-        return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + kept);
-    }
-    if (!replaceFile(incoming, live.absoluteFilePath(), &why)) {
-        QFile::remove(incoming);
+    const LiveDatabase live(livePath);
+    if (!live.handle())
+        return cannot(live.error());
+    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(livePath));
+    PageCopy restore(live.handle(), incoming.handle());
+    if (!restore.isReady())
+        return cannot(restore.error());
+
+    const QString kept = liveFile.absoluteDir().filePath(liveFile.completeBaseName() + QStringLiteral(".before-restore-")
+                                                         + now.toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                                                         + QStringLiteral(".db"));
+    KeptCopy keptCopy(live.handle(), liveFile.absoluteFilePath(), kept);
+    if (!keptCopy.isReady())
+        return cannot(keptCopy.error());
+    const bool locked = restore.lock();
+    const bool keptDone = keptCopy.finish();
+    if (!locked || !keptDone) {
         QFile::remove(kept);
-        ConnectDatabase();
-        return cannot(why);
+        return cannot(keptDone ? restore.error()
+                               : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
     }
-    // What the old file left of a journal would be played into the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(live.absoluteFilePath() + QLatin1String(suffix));
-    if (!ConnectDatabase()) {
-        why = LastConnectionError();
-        DatabaseConnection().close();
-        replaceFile(kept, live.absoluteFilePath(), nullptr);
-        ConnectDatabase();
+    if (!restore.finish()) {
+        QFile::remove(kept);
+        return cannot(restore.error());
+    }
+    if (const QString why = quickCheck(live.handle()); !why.isEmpty()) {
+        // Not expected after a committed copy; the kept copy goes back.
+        const SqliteFile before(kept, SQLITE_OPEN_READONLY);
+        if (before.handle()) {
+            PageCopy back(live.handle(), before.handle());
+            back.finish();
+        }
         return cannot(why);
     }
     return {true, QString()};

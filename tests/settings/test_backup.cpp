@@ -5,10 +5,21 @@
 #include "settings/databasebackup.h"
 #include "settings/frmpengaturandbhapus.h"
 
+#include "transactions/unitrow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlRecord>
 #include <QTest>
+#include <QThread>
+#include <QUuid>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +61,126 @@ void AddUnit(QSqlDatabase database, const QString& kode, const QString& name, co
         insert.addBindValue(value);
     ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
 }
+
+// A connection of its own on a database file, for as long as it lives.
+class FileConnection {
+public:
+    explicit FileConnection(const QString& path, const QString& options = QString())
+        : m_name(QStringLiteral("file-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(options.isEmpty() ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000") : options);
+        EXPECT_TRUE(database.open()) << database.lastError().text().toStdString();
+    }
+    ~FileConnection()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    void exec(const QString& sql) const
+    {
+        QSqlQuery query(db());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+
+private:
+    QString m_name;
+};
+
+// The units of a database file, read through a connection of its own.
+QList<QVariantList> UnitsIn(const QString& path)
+{
+    const FileConnection file(path);
+    return Units(file.db());
+}
+
+QStringList Keys(QSqlDatabase database)
+{
+    QStringList keys;
+    QSqlQuery query(database);
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT Kode FROM TRANSAKSIJUALBELI ORDER BY Kode")));
+    while (query.next())
+        keys << query.value(0).toString();
+    return keys;
+}
+
+// A database file with the program's tables and the named units.
+void MakeShopFile(const QString& path, int units, const QString& namePattern)
+{
+    const FileConnection file(path);
+    ASSERT_TRUE(CreateTables(file.db(), false));
+    file.exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < units; ++i)
+        AddUnit(file.db(), QStringLiteral("20120310-101500-35%1").arg(i, 4, 10, QLatin1Char('0')),
+                namePattern.arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("1000"));
+    file.exec(QStringLiteral("COMMIT"));
+}
+
+// Another terminal: a connection of its own, in a thread of its own, that
+// stores purchases one after another until it is told to stop, then reads
+// the keys on the same connection.
+class SavingTerminal {
+public:
+    // Its purchases take serials from the first one given on.
+    SavingTerminal(const QString& path, int firstSerial)
+        : m_thread([this, path, firstSerial] { run(path, firstSerial); })
+    {
+    }
+    ~SavingTerminal() { stop(); }
+    // Waits until the terminal has stored that many purchases in all (each
+    // is synced to the disk, which a busy machine may take its time over).
+    bool waitForStored(int count) const
+    {
+        for (int i = 0; i < 10000 && m_stored.load() < count && !m_finished; ++i)
+            QThread::msleep(2);
+        return m_stored.load() >= count;
+    }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int stored() const { return m_stored.load(); }
+    // After stop: the keys of every purchase the terminal was told it stored,
+    // and the keys it read last on its own connection.
+    QStringList storedKeys;
+    QStringList lastRead;
+    QStringList failures;
+
+private:
+    void run(const QString& path, int firstSerial)
+    {
+        {
+            const FileConnection terminal(path);
+            const QDateTime start(QDate(2012, 3, 11), QTime(9, 0));
+            for (int i = firstSerial; i < firstSerial + 200 && !m_stop; ++i) {
+                PurchaseEntry entry;
+                entry.nomorSeri = QStringLiteral("3599%1").arg(i, 6, 10, QLatin1Char('0'));
+                entry.namaBarang = QStringLiteral("Terminal dua");
+                entry.hargaBeli = QStringLiteral("1000");
+                const QDateTime moment = start.addSecs(i);
+                const WriteOutcome outcome = AddPurchase(terminal.db(), entry, moment);
+                if (outcome.stored()) {
+                    storedKeys << MakeUnitKey(moment, entry.nomorSeri);
+                    ++m_stored;
+                } else {
+                    failures << outcome.error;
+                }
+                QThread::msleep(1);
+            }
+            lastRead = Keys(terminal.db());
+        }
+        m_finished = true;
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+    std::atomic<int> m_stored{0};
+    std::thread m_thread;
+};
 
 const QString BackedUp = QStringLiteral("Database berhasil dibackup");
 const QString Restored = QStringLiteral("Database berhasil di-Restore  ");
@@ -114,19 +245,19 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackEveryUnit)
     // Units sold and cleared after the backup come back with the restore.
     QSqlQuery(db()).exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI"));
     AddUnit(db(), QStringLiteral("20120311-090000-359999"), QStringLiteral("Baru"), QStringLiteral("1"));
-    const QByteArray before = Bytes(Globals::AccessDatabasePath);
+    const QList<QVariantList> unitsBefore = Units(db());
     restoreFrom(target);
     ASSERT_EQ(messages->count(), 3);
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("PERINGATAN !!!"));
     EXPECT_EQ(messages->shown()[0].defaultButton, 1);
     EXPECT_EQ(messages->shown()[1].text, QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   "));
     EXPECT_EQ(messages->shown()[1].buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(messages->last().text, Restored);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
     EXPECT_EQ(messages->last().title, QStringLiteral("Berhasil"));
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(Units(db()), units);
     const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
-    EXPECT_EQ(Bytes(kept), before);
+    EXPECT_EQ(UnitsIn(kept), unitsBefore);
     EXPECT_EQ(folderFiles(), (QStringList{"Database.before-restore-20120310-101530.db", "Database.db",
                                           "database.ini"}));
 }
@@ -144,6 +275,10 @@ TEST_F(BackupTest, RefusedBackupsChangeNoFile)
         {"the live file by another path", folder->path() + QStringLiteral("/./Database.db")},
         {"a folder that is not there", folder->file(QStringLiteral("tidak/ada/cadangan.db"))},
         {"a folder", folder->path()},
+        // SQLite deletes or overwrites these at the next write.
+        {"the live file's journal", live + QStringLiteral("-journal")},
+        {"the live file's log", live + QStringLiteral("-wal")},
+        {"the live file's shared memory", folder->path() + QStringLiteral("/./Database.db-shm")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,4 +385,210 @@ TEST_F(BackupTest, DatabaseWritingAheadIsCopiedWhole)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("logged-copy"));
     QSqlDatabase::removeDatabase(QStringLiteral("logged"));
+}
+
+TEST_F(BackupTest, RestoreTakesWhatSqliteShowsOfTheChosenFile)
+{
+    // A file written ahead into its log, still open in another program: its
+    // 77 units are all in the log, none in the file itself.
+    const QString logged = folder->file(QStringLiteral("logged.db"));
+    MakeShopFile(logged, 0, QString());
+    QList<QVariantList> loggedUnits;
+    {
+        const FileConnection other(logged);
+        other.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        other.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        for (int i = 0; i < 77; ++i)
+            AddUnit(other.db(), QStringLiteral("20120310-101500-35%1").arg(i, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("Di log %1").arg(i), QStringLiteral("1000"));
+        loggedUnits = Units(other.db());
+        ASSERT_EQ(loggedUnits.size(), 77);
+        const QString fileOnly = folder->file(QStringLiteral("file-only.db"));
+        ASSERT_TRUE(QFile::copy(logged, fileOnly));
+        EXPECT_EQ(UnitsIn(fileOnly).size(), 0);
+        QFile::remove(fileOnly);
+
+        restoreFrom(logged);
+        EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+        EXPECT_EQ(Units(db()), loggedUnits);
+    }
+    // The live database keeps its own journal: no log beside it, and its
+    // header still says so.
+    EXPECT_EQ(Bytes(Globals::AccessDatabasePath).mid(18, 2), QByteArray("\x01\x01", 2));
+    QFile::remove(folder->file(QStringLiteral("Database.before-restore-20120310-101530.db")));
+    QStringList files = folderFiles();
+    files.removeIf([](const QString& name) { return name.startsWith(QLatin1String("logged.db")); });
+    EXPECT_EQ(files, (QStringList{"Database.db", "database.ini"}));
+
+    // A file whose writer was killed in the middle of an update: the file
+    // holds changed pages, its hot journal the rows as they were.
+    const QString original = folder->file(QStringLiteral("asli.db"));
+    MakeShopFile(original, 1000, QStringLiteral("Asli %1"));
+    const QList<QVariantList> originalUnits = UnitsIn(original);
+    const QString torn = folder->file(QStringLiteral("robek.db"));
+    {
+        const FileConnection writer(original);
+        writer.exec(QStringLiteral("PRAGMA cache_size = 10"));
+        writer.exec(QStringLiteral("BEGIN"));
+        writer.exec(QStringLiteral("UPDATE TRANSAKSIJUALBELI SET NamaBarang = 'Robk' || substr(NamaBarang, 5)"));
+        // The file and its journal as the killed writer left them.
+        ASSERT_TRUE(QFile::copy(original, torn));
+        ASSERT_TRUE(QFile::copy(original + QStringLiteral("-journal"), torn + QStringLiteral("-journal")));
+        writer.exec(QStringLiteral("ROLLBACK"));
+    }
+    const QString tornFileOnly = folder->file(QStringLiteral("robek-saja.db"));
+    ASSERT_TRUE(QFile::copy(torn, tornFileOnly));
+    const QList<QVariantList> tornUnits = UnitsIn(tornFileOnly);
+    ASSERT_EQ(tornUnits.size(), 1000);
+    EXPECT_NE(tornUnits, originalUnits); // what a copy of the file alone shows
+    restoreFrom(torn);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    EXPECT_EQ(Units(db()), originalUnits);
+}
+
+TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
+{
+    // A copy of an older program: its tables lack most columns.
+    const QString old = folder->file(QStringLiteral("lama.db"));
+    {
+        const FileConnection file(old);
+        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
+        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
+        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
+    }
+    restoreFrom(old);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    for (const TableDef& table : SchemaTables()) {
+        QStringList columns;
+        for (const ColumnDef& column : table.columns)
+            columns << column.name;
+        EXPECT_EQ(StoredColumns(db(), table.name), columns) << table.name.toStdString();
+    }
+    // The program's own saves work at once.
+    PurchaseEntry entry;
+    entry.nomorSeri = QStringLiteral("359876");
+    entry.namaBarang = QStringLiteral("Telepon C");
+    entry.hargaBeli = QStringLiteral("1000");
+    const WriteOutcome outcome = AddPurchase(db(), entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
+    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+    EXPECT_EQ(CountRows(db(), Tbl::TRANSAKSIJUALBELI), 2);
+}
+
+TEST_F(BackupTest, AnotherTerminalSavingMeanwhileLosesNothing)
+{
+    const QString live = Globals::AccessDatabasePath;
+    const QString backup = folder->file(QStringLiteral("cadangan.db"));
+    const QStringList restoredKeys = Keys(db());
+
+    // A backup while the other terminal saves: a sound copy, and every save
+    // the terminal was told of is in the live database.
+    {
+        SavingTerminal terminal(live, 0);
+        ASSERT_TRUE(terminal.waitForStored(3));
+        ASSERT_TRUE(BackupDatabase(live, backup).done);
+        ASSERT_TRUE(terminal.waitForStored(terminal.stored() + 3));
+        terminal.stop();
+        EXPECT_EQ(terminal.failures, QStringList());
+        const QStringList now = Keys(db());
+        for (const QString& key : terminal.storedKeys)
+            EXPECT_TRUE(now.contains(key)) << key.toStdString();
+        EXPECT_EQ(RestoreSourceProblem(backup), QString());
+    }
+    // The backup holds only what it was given: make it the two first units.
+    {
+        const FileConnection file(backup);
+        file.exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI WHERE NamaBarang = 'Terminal dua'"));
+    }
+    ASSERT_EQ(UnitsIn(backup), units);
+
+    // A restore while the terminal saves: each save it was told of is in the
+    // kept copy (before) or in the restored database (after), and the
+    // terminal reads the restored database on the connection it has open.
+    const QStringList before = Keys(db());
+    SavingTerminal terminal(live, 1000);
+    ASSERT_TRUE(terminal.waitForStored(3));
+    restoreFrom(backup);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    const bool storedAfter = terminal.waitForStored(terminal.stored() + 3);
+    terminal.stop();
+    ASSERT_TRUE(storedAfter) << terminal.failures.join(QLatin1Char('|')).toStdString();
+    const QStringList after = Keys(db());
+    const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
+    const FileConnection keptFile(kept);
+    const QStringList keptKeys = Keys(keptFile.db());
+    for (const QString& key : before)
+        EXPECT_TRUE(keptKeys.contains(key)) << key.toStdString();
+    for (const QString& key : terminal.storedKeys)
+        EXPECT_TRUE(keptKeys.contains(key) || after.contains(key)) << key.toStdString();
+    EXPECT_EQ(terminal.lastRead, after);
+    for (const QString& key : restoredKeys)
+        EXPECT_TRUE(after.contains(key)) << key.toStdString();
+    EXPECT_GT(after.size(), restoredKeys.size()); // the terminal's saves after the restore
+}
+
+TEST_F(BackupTest, BackupKeepsTheLocksOfTheProgramsConnections)
+{
+    // SQLite's write lock is a lock on a byte of the file held by the
+    // process; another process must still see it after the backup.
+    const QString live = Globals::AccessDatabasePath;
+    const FileConnection other(live);
+    other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(BackupDatabase(live, folder->file(QStringLiteral("cadangan.db"))).done);
+    const QByteArray path = QFile::encodeName(live);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(path.constData(), O_RDONLY);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = 0x40000001; // the byte SQLite's write lock holds
+        probe.l_len = 1;
+        const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write lock was dropped";
+    other.exec(QStringLiteral("ROLLBACK"));
+}
+
+TEST_F(BackupTest, LeftoversOfAnInterruptedRunAreRemoved)
+{
+    QDir(folder->path()).mkdir(QStringLiteral("cadangan"));
+    const QString target = folder->file(QStringLiteral("cadangan/2012-03-10-DatabaseDravelo.db"));
+    const QByteArray database = Bytes(Globals::AccessDatabasePath);
+    // What killed runs left: a part of a backup, a part of a kept copy, a
+    // check folder and an older check file.
+    WriteFile(target + QStringLiteral(".part-Ab12Cd"), database.left(8192));
+    WriteFile(folder->file(QStringLiteral("Database.before-restore-20120309-080000.db.part-Qw34Er")), QByteArray());
+    QDir(folder->path()).mkdir(QStringLiteral("Database.db.restore-Zx56Vb"));
+    WriteFile(folder->file(QStringLiteral("Database.db.restore-Zx56Vb/restore.db")), database);
+    WriteFile(folder->file(QStringLiteral("Database.db.restore-Po78Iu")), database);
+    // Not the program's, or still being written by another terminal.
+    const QStringList others{QStringLiteral("cadangan/catatan.part-Ab12Cd"), QStringLiteral("Lain.db.restore-Ab12Cd"),
+                             QStringLiteral("cadangan/foto.part-12345"), QStringLiteral("cadangan/jalan.db.part-Lk90Mn")};
+    WriteFile(folder->file(others[0]), "bukan database");
+    WriteFile(folder->file(others[1]), database);
+    WriteFile(folder->file(others[2]), database);
+    WriteFile(folder->file(others[3]), database);
+    const int running = ::open(QFile::encodeName(folder->file(others[3])).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    dialogs->answer(target);
+    QTest::mouseClick(window->CmdBackup, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{BackedUp});
+    EXPECT_EQ(QDir(folder->file(QStringLiteral("cadangan"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"2012-03-10-DatabaseDravelo.db", "catatan.part-Ab12Cd", "foto.part-12345",
+                           "jalan.db.part-Lk90Mn"}));
+    EXPECT_EQ(folderFiles(), (QStringList{"Database.db", "Lain.db.restore-Ab12Cd", "database.ini"}));
+    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"cadangan"});
+    ::close(running);
+
+    // A restore clears the live folder too.
+    WriteFile(folder->file(QStringLiteral("Database.db.restore-Po78Iu")), database);
+    restoreFrom(target);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    EXPECT_EQ(folderFiles(), (QStringList{"Database.before-restore-20120310-101530.db", "Database.db",
+                                          "Lain.db.restore-Ab12Cd", "database.ini"}));
 }
