@@ -112,6 +112,14 @@ bool replaceFile(const QString& from, const QString& to, QString* why)
     return !error;
 }
 
+// A copy made by the kernel for the program's own work, not synced: it is
+// read at once and never outlives the run.
+bool copyWorkFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    return std::filesystem::copy_file(fsPath(from), fsPath(to), error) && !error;
+}
+
 // The folder's new entry on the disk as well, after a rename into it.
 void syncFolder(const QString& file)
 {
@@ -697,16 +705,14 @@ public:
     // Why the content is not a sound database, found through a connection
     // of its own, so that it may run on another thread while this one makes
     // the kept copy; empty when it is sound.
-    QString damage() const
+    QString damage()
     {
-        const SqliteFile checker(m_path, SQLITE_OPEN_READONLY);
-        if (!checker.handle())
-            return QStringLiteral("bukan file database: ") + checker.error();
-        // Read whole once: through a mapping of the file rather than a read
-        // per page.
-        checker.exec(QByteArray("PRAGMA mmap_size = " + QByteArray::number(mappingFor(m_path))).constData());
+        if (!m_checker)
+            if (const QString why = openChecker(); !why.isEmpty())
+                return QStringLiteral("bukan file database: ") + why;
         const QString damaged = QStringLiteral("file database rusak");
-        const QString why = quickCheck(checker.handle(), damaged);
+        const QString why = quickCheck(m_checker->handle(), damaged);
+        m_checker.reset();
         return why.isEmpty() || why == damaged ? why : QStringLiteral("bukan file database: ") + why;
     }
     // Once the content proved sound: why it cannot be a database of the
@@ -737,6 +743,47 @@ public:
 
 private:
     static qint64 mappingFor(const QString& path) { return QFileInfo(path).size() + (1 << 20); }
+
+    // The checker's connection; SQLite's error, or empty.
+    QString openChecker()
+    {
+        m_checker = std::make_unique<SqliteFile>(m_path, SQLITE_OPEN_READONLY);
+        if (!m_checker->handle()) {
+            const QString why = m_checker->error();
+            m_checker.reset();
+            return why;
+        }
+        // Read whole once: through a mapping of the file rather than a read
+        // per page.
+        m_checker->exec(QByteArray("PRAGMA mmap_size = " + QByteArray::number(mappingFor(m_path))).constData());
+        return QString();
+    }
+
+    // Both connections on the file in place hold a read transaction before
+    // either reads more: a writer of another program waiting for the first
+    // to finish would bar the second from starting, and each would wait for
+    // the other. When the second cannot start at once, the first steps aside
+    // and both try again.
+    bool holdReadTransactions()
+    {
+        if (!openChecker().isEmpty())
+            return false;
+        const char* const begin = "BEGIN; SELECT count(*) FROM sqlite_master";
+        for (int waited = 0; waited < BusyMilliseconds; waited += 10) {
+            if (sqlite3_exec(handle(), begin, nullptr, nullptr, nullptr) != SQLITE_OK)
+                return false;
+            sqlite3_busy_timeout(m_checker->handle(), 0);
+            const bool both = m_checker->exec(begin).isEmpty();
+            sqlite3_busy_timeout(m_checker->handle(), BusyMilliseconds);
+            if (both)
+                return true;
+            for (sqlite3* connection : {handle(), m_checker->handle()})
+                if (!sqlite3_get_autocommit(connection))
+                    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_sleep(10);
+        }
+        return false;
+    }
 
     static bool holdsProgramTables(const QSqlDatabase& database)
     {
@@ -782,14 +829,14 @@ private:
         if (!readableInPlace(source))
             return false;
         m_path = source;
-        m_inPlace = open(sqliteUri(source, "ro")) && sqlite3_exec(handle(), "BEGIN; SELECT count(*) FROM sqlite_master",
-                                                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+        m_inPlace = open(sqliteUri(source, "ro")) && holdReadTransactions();
         if (m_inPlace) {
             QSqlDatabase database = QSqlDatabase::database(m_connection, false);
             m_inPlace = holdsProgramTables(database) && CreateTables(database, false) && AddColumns(database)
                         && !sqlite3_get_autocommit(handle());
         }
         if (!m_inPlace) {
+            m_checker.reset();
             closeConnection();
             m_problem.clear();
         }
@@ -802,11 +849,11 @@ private:
         if (!m_folder->isMade())
             return QStringLiteral("folder database tidak bisa ditulis: ") + m_folder->error();
         m_path = QDir(m_folder->path()).filePath(CheckedName);
-        if (!QFile::copy(source, m_path))
+        if (!copyWorkFile(source, m_path))
             return QStringLiteral("file tidak bisa dibaca");
         for (const char* suffix : {"-wal", "-journal"}) {
             const QString companion = source + QLatin1String(suffix);
-            if (QFileInfo(companion).isFile() && !QFile::copy(companion, m_path + QLatin1String(suffix)))
+            if (QFileInfo(companion).isFile() && !copyWorkFile(companion, m_path + QLatin1String(suffix)))
                 return QStringLiteral("file %1 tidak bisa dibaca").arg(QFileInfo(companion).fileName());
         }
         if (!open(sqliteUri(m_path, "rw")))
@@ -823,6 +870,7 @@ private:
     }
 
     std::unique_ptr<WorkFile> m_folder;
+    std::unique_ptr<SqliteFile> m_checker;
     QString m_connection;
     QString m_path;
     QString m_problem;

@@ -518,6 +518,49 @@ TEST_F(BackupTest, ChosenFileIsLeftAsItWas)
     }
 }
 
+TEST_F(BackupTest, ChosenFileSavedIntoMeanwhileIsRestoredAsOneState)
+{
+    // A complete file that another program keeps saving into while it is
+    // restored: what is restored is the file as it stood at one moment,
+    // with the saves before it and none after.
+    const QString chosen = folder->file(QStringLiteral("dipakai.db"));
+    MakeShopFile(chosen, 50, QStringLiteral("Dipakai %1"));
+    {
+        const FileConnection file(chosen);
+        ASSERT_TRUE(AddColumns(file.db()));
+    }
+    const QStringList original = Keys(FileConnection(chosen).db());
+    ASSERT_EQ(original.size(), 50);
+    // A few rounds, each restore meeting the writer at another point of its
+    // save.
+    SavingTerminal writer(chosen, 2000);
+    ASSERT_TRUE(writer.waitForStored(3));
+    QList<QStringList> savedPerRound;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        restoreFrom(chosen);
+        EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+        const QStringList restored = Keys(db());
+        QStringList saved;
+        for (const QString& key : restored)
+            if (!original.contains(key))
+                saved << key;
+        EXPECT_EQ(restored.size(), original.size() + saved.size());
+        savedPerRound << saved;
+        ASSERT_TRUE(writer.waitForStored(writer.stored() + 2));
+    }
+    writer.stop();
+    EXPECT_EQ(writer.failures, QStringList());
+    // The writer's saves in each restored database are the first ones it
+    // made, as many as it had made by then.
+    for (const QStringList& saved : savedPerRound) {
+        EXPECT_GE(saved.size(), 3);
+        EXPECT_LT(saved.size(), writer.storedKeys.size());
+        EXPECT_EQ(saved, writer.storedKeys.mid(0, saved.size()));
+    }
+    EXPECT_EQ(RestoreSourceProblem(chosen), QString());
+}
+
 TEST_F(BackupTest, AnotherTerminalSavingMeanwhileLosesNothing)
 {
     const QString live = Globals::AccessDatabasePath;
