@@ -7,6 +7,7 @@
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
+#include "foundation/schema.h"
 #include "foundation/sqldialect.h"
 #include "settings/databasebackup.h"
 #include "settings/tableclearing.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -143,11 +145,9 @@ QString RestoreSource(const QString& generated)
     return source;
 }
 
-void Restore_Database(benchmark::State& state)
+void TimeRestore(benchmark::State& state, const QString& source)
 {
-    BenchApplication();
     const QString generated = GeneratedUnits();
-    const QString source = RestoreSource(generated);
     const QDateTime moment(QDate(2012, 3, 10), QTime(10, 15, 30));
     const QString kept = QDir(WorkFolder().path()).filePath(QStringLiteral("work.before-restore-20120310-101530.db"));
     for (auto _ : state) {
@@ -162,7 +162,37 @@ void Restore_Database(benchmark::State& state)
         state.SkipWithError("the restored units are not all there");
 }
 
-void Restore_PlainCopy(benchmark::State& state)
+// A complete file, read where it is.
+void Restore_Database(benchmark::State& state)
+{
+    BenchApplication();
+    TimeRestore(state, RestoreSource(GeneratedUnits()));
+}
+
+// A file that lacks one of the program's indexes: completed on a private
+// copy first.
+void Restore_DatabaseFromCopy(benchmark::State& state)
+{
+    BenchApplication();
+    const QString source = QDir(WorkFolder().path()).filePath(QStringLiteral("source-older.db"));
+    if (!QFileInfo::exists(source)) {
+        QFile::copy(RestoreSource(GeneratedUnits()), source);
+        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        older.setDatabaseName(source);
+        if (older.open()) {
+            QSqlQuery(older).exec(QStringLiteral("PRAGMA user_version = 0"));
+            QSqlQuery(older).exec(QStringLiteral("DROP INDEX %1").arg(SchemaIndexes().front().name));
+        }
+        older.close();
+        older = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    }
+    TimeRestore(state, source);
+}
+
+// A plain copy of the restore's source, made by the given copy.
+template <class Copy>
+void TimePlainCopy(benchmark::State& state, Copy copy)
 {
     BenchApplication();
     const QString source = RestoreSource(GeneratedUnits());
@@ -171,9 +201,25 @@ void Restore_PlainCopy(benchmark::State& state)
         state.PauseTiming();
         QFile::remove(target);
         state.ResumeTiming();
-        if (!QFile::copy(source, target))
+        if (!copy(source, target))
             state.SkipWithError("the copy failed");
     }
+}
+
+void Restore_PlainCopy(benchmark::State& state)
+{
+    TimePlainCopy(state, [](const QString& source, const QString& target) { return QFile::copy(source, target); });
+}
+
+// The same plain copy, synced to the disk as a restore must be: a reference
+// for what the disk itself costs, not the measure of the restore (QFile::copy
+// may sync its copy already; the sync here makes it so whatever Qt does).
+void Restore_PlainCopySynced(benchmark::State& state)
+{
+    TimePlainCopy(state, [](const QString& source, const QString& target) {
+        QFile copy(target);
+        return QFile::copy(source, target) && copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0;
+    });
 }
 
 BENCHMARK(Clearing_A1)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -181,7 +227,9 @@ BENCHMARK(Clearing_BareDelete)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Backup_Database)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Backup_PlainCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Restore_Database)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Restore_DatabaseFromCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Restore_PlainCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Restore_PlainCopySynced)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -195,5 +243,9 @@ int main(int argc, char** argv)
                     reporter.ratio("Backup_Database/", "Backup_PlainCopy/"));
         std::printf("  restore / plain copy of the same file (target <= 3): ratio %.2f\n",
                     reporter.ratio("Restore_Database/", "Restore_PlainCopy/"));
+        std::printf("  restore of a file completed on a private copy first / plain copy: ratio %.2f\n",
+                    reporter.ratio("Restore_DatabaseFromCopy/", "Restore_PlainCopy/"));
+        std::printf("  for reference only, restore / (plain copy + fsync of the copy): ratio %.2f\n",
+                    reporter.ratio("Restore_Database/", "Restore_PlainCopySynced/"));
     });
 }

@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -49,6 +50,9 @@ const QLatin1String CheckedName("restore.db");
 // How long a connection waits for another terminal's lock, as the shared
 // connection does.
 constexpr int BusyMilliseconds = 5000;
+
+// Pages of a copy written between two starts of its way to the disk.
+constexpr int StepPages = 1024;
 
 FileOutcome refused(const QString& message)
 {
@@ -108,6 +112,14 @@ bool replaceFile(const QString& from, const QString& to, QString* why)
     return !error;
 }
 
+// A copy made by the kernel for the program's own work, not synced: it is
+// read at once and never outlives the run.
+bool copyWorkFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    return std::filesystem::copy_file(fsPath(from), fsPath(to), error) && !error;
+}
+
 // The folder's new entry on the disk as well, after a rename into it.
 void syncFolder(const QString& file)
 {
@@ -160,6 +172,15 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+    // Starts writing what the file holds so far to the disk, without waiting:
+    // the sync at its end then has less left to wait for.
+    void startWriteBack() const
+    {
+#ifdef __linux__
+        if (m_fd >= 0)
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
     // Moves the finished file over the target in one step: the target is
     // either the old file or the new one, never a part of it.
     bool moveTo(const QString& target, QString* why)
@@ -370,12 +391,20 @@ public:
     bool isReady() const { return m_copy != nullptr; }
     // Takes the destination's write lock (waiting as SQLite's busy time-out
     // says) without copying a page yet.
-    bool lock() { return step(0, SQLITE_OK); }
+    bool lock() { return step(0) == SQLITE_OK; }
     // Copies every page and commits them in one transaction.
-    bool finish()
+    bool finish() { return finish(-1, [] {}); }
+    // The same in steps of that many pages, calling back between them; the
+    // source must be in a read transaction so that it cannot change between
+    // two steps.
+    template <class Between>
+    bool finish(int pages, Between between)
     {
-        if (!step(-1, SQLITE_DONE))
-            return false;
+        for (int result = step(pages); result != SQLITE_DONE; result = step(pages)) {
+            if (result != SQLITE_OK)
+                return false;
+            between();
+        }
         const int result = sqlite3_backup_finish(m_copy);
         m_copy = nullptr;
         if (result != SQLITE_OK) {
@@ -387,17 +416,18 @@ public:
     QString error() const { return m_error; }
 
 private:
-    bool step(int pages, int expected)
+    // SQLite's answer to one step; its error text kept when it failed.
+    int step(int pages)
     {
         if (!m_copy)
-            return false;
+            return SQLITE_MISUSE;
         const int result = sqlite3_backup_step(m_copy, pages);
-        if (result == expected)
-            return true;
+        if (result == SQLITE_OK || result == SQLITE_DONE)
+            return result;
         m_error = QString::fromUtf8(sqlite3_errmsg(m_destination));
         if (m_error.isEmpty() || m_error == QLatin1String("not an error"))
             m_error = QString::fromUtf8(sqlite3_errstr(result));
-        return false;
+        return result;
     }
 
     sqlite3* m_destination;
@@ -417,12 +447,28 @@ QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& pe
         SqliteFile copy(part.path(), SQLITE_OPEN_READWRITE);
         if (!copy.handle())
             return copy.error();
-        // A new file needs no journal: until it takes the target's place it
-        // is nobody's database.
-        if (const QString why = copy.exec("PRAGMA journal_mode = OFF"); !why.isEmpty())
-            return why;
+        // A new file needs no journal and no sync of its own: until it takes
+        // the target's place it is nobody's database, and it is synced once,
+        // whole, before it does.
+        for (const char* setting : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
+            if (const QString why = copy.exec(setting); !why.isEmpty())
+                return why;
+        // Read in one transaction, so the source cannot change between two
+        // steps; each step's pages start on their way to the disk while the
+        // next are copied.
+        bool ownRead = false;
+        if (sqlite3_get_autocommit(source)) {
+            ownRead = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+                      == SQLITE_OK;
+            if (!ownRead && !sqlite3_get_autocommit(source))
+                sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        const bool reading = !sqlite3_get_autocommit(source);
         PageCopy pages(copy.handle(), source);
-        if (!pages.finish())
+        const bool copied = pages.finish(reading ? StepPages : -1, [&part] { part.startWriteBack(); });
+        if (ownRead)
+            sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+        if (!copied)
             return pages.error();
     }
     QFile::setPermissions(part.path(), QFile::permissions(permissionsOf));
@@ -460,6 +506,9 @@ public:
                 return;
             }
         m_writeAhead = journalMode() == "wal";
+        // Read whole once: through a mapping rather than a read per page.
+        m_reader.exec(QByteArray("PRAGMA mmap_size = " + QByteArray::number(QFileInfo(livePath).size() + (1 << 20)))
+                          .constData());
         if (!holdWriteLock() || (!m_writeAhead && !holdReadLock()))
             return;
         sqlite3_busy_handler(m_live, &KeptCopy::onBusy, this);
@@ -582,84 +631,10 @@ private:
     QString m_error;
 };
 
-// The chosen file as SQLite shows it, in a private folder beside the live
-// database: copied there with its write-ahead log or journal, opened through
-// SQLite (which counts the log and rolls a broken write back), checked, given
-// the program's tables and columns, and left in the plain journal mode so
-// that the live database keeps its own.
-class CheckedCopy {
-public:
-    CheckedCopy(const QString& source, const QString& folderPattern)
-        : m_folder(folderPattern, true)
-        , m_connection(QStringLiteral("merapu-restore-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        m_problem = prepare(source);
-    }
-    ~CheckedCopy()
-    {
-        {
-            QSqlDatabase database = QSqlDatabase::database(m_connection, false);
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(m_connection);
-    }
-    // Why the file cannot be restored; empty when it can.
-    QString problem() const { return m_problem; }
-    sqlite3* handle() const { return SqliteHandle(QSqlDatabase::database(m_connection, false)); }
-
-private:
-    QString prepare(const QString& source)
-    {
-        if (!QFileInfo(source).isFile())
-            return QStringLiteral("file tidak ditemukan");
-        if (!m_folder.isMade())
-            return QStringLiteral("folder database tidak bisa ditulis: ") + m_folder.error();
-        const QString copy = QDir(m_folder.path()).filePath(CheckedName);
-        if (!QFile::copy(source, copy))
-            return QStringLiteral("file tidak bisa dibaca");
-        for (const char* suffix : {"-wal", "-journal"}) {
-            const QString companion = source + QLatin1String(suffix);
-            if (QFileInfo(companion).isFile() && !QFile::copy(companion, copy + QLatin1String(suffix)))
-                return QStringLiteral("file %1 tidak bisa dibaca").arg(QFileInfo(companion).fileName());
-        }
-
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        database.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(copy, "/"))
-                                 + QStringLiteral("?mode=rw"));
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!database.open())
-            return database.lastError().text();
-        {
-            // The private copy is read whole twice (the check, the restore):
-            // through a mapping of the file rather than a read per page.
-            QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(QFileInfo(copy).size() + (1 << 20)));
-            QSqlQuery check(database);
-            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
-                return QStringLiteral("bukan file database: ") + check.lastError().text();
-            if (check.value(0).toString() != QLatin1String("ok"))
-                return QStringLiteral("file database rusak");
-        }
-        const QStringList tables = database.tables();
-        for (const char* needed : {Tbl::TRANSAKSIJUALBELI, Tbl::MASTERUSER})
-            if (!tables.contains(QLatin1String(needed), Qt::CaseInsensitive))
-                return QStringLiteral("bukan database program ini");
-        // Saves use every column of the current program.
-        if (!CreateTables(database, false) || !AddColumns(database))
-            return QStringLiteral("tabel database tidak bisa dilengkapi: ") + database.lastError().text();
-        QSqlQuery mode(database);
-        if (!mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !mode.next()
-            || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-            return QStringLiteral("log database tidak bisa digabung: ") + mode.lastError().text();
-        return QString();
-    }
-
-    WorkFile m_folder;
-    QString m_connection;
-    QString m_problem;
-};
-
-// The live database read back through its connection.
-QString quickCheck(sqlite3* handle)
+// What PRAGMA quick_check finds of the database of a connection: SQLite's
+// error when it cannot read it, the text given when it finds damage, empty
+// when it is sound.
+QString quickCheck(sqlite3* handle, const QString& unsound)
 {
     sqlite3_stmt* statement = nullptr;
     QString why;
@@ -669,10 +644,238 @@ QString quickCheck(sqlite3* handle)
         why = QString::fromUtf8(sqlite3_errmsg(handle));
     else if (const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
              !answer || std::strcmp(answer, "ok") != 0)
-        why = QStringLiteral("pemeriksaan database gagal");
+        why = unsound;
     sqlite3_finalize(statement);
     return why;
 }
+
+// True when SQLite shows the file as it stands: a database in the plain
+// journal mode with no journal or log beside it, so there is nothing to roll
+// back or to count in, and it can be read where it is, unchanged.
+bool readableInPlace(const QString& path)
+{
+    for (const char* suffix : {"-wal", "-journal"})
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith(QByteArrayView("SQLite format 3\0", 16)) && header[18] == 1
+           && header[19] == 1;
+}
+
+QString sqliteUri(const QString& path, const char* mode)
+{
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + QStringLiteral("?mode=")
+           + QLatin1String(mode);
+}
+
+// The chosen file as SQLite shows it. A file that SQLite shows as it stands
+// and that already holds the program's tables and columns is read where it
+// is, through a read-only connection that keeps a read transaction (and so
+// other programs' writes out) from the check to the end of the restore.
+// Any other file is copied with its write-ahead log or journal into a
+// private folder beside the live database and opened there through SQLite
+// (which counts the log and rolls a broken write back), given the program's
+// tables and columns, and left in the plain journal mode so that the live
+// database keeps its own. Either way the check reads the same content as
+// the restore.
+class CheckedCopy {
+public:
+    CheckedCopy(const QString& source, const QString& folderPattern)
+        : m_connection(QStringLiteral("merapu-restore-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        if (!QFileInfo(source).isFile()) {
+            m_problem = QStringLiteral("file tidak ditemukan");
+            return;
+        }
+        if (!openInPlace(source))
+            m_problem = openCopy(source, folderPattern);
+    }
+    ~CheckedCopy() { closeConnection(); }
+    CheckedCopy(const CheckedCopy&) = delete;
+    CheckedCopy& operator=(const CheckedCopy&) = delete;
+
+    // Why the file cannot be restored, as far as opening it and finding the
+    // program's tables tells; empty when it can.
+    QString problem() const { return m_problem; }
+    bool readsInPlace() const { return m_inPlace; }
+    sqlite3* handle() const { return SqliteHandle(QSqlDatabase::database(m_connection, false)); }
+    // Why the content is not a sound database, found through a connection
+    // of its own, so that it may run on another thread while this one makes
+    // the kept copy; empty when it is sound.
+    QString damage()
+    {
+        if (!m_checker)
+            if (const QString why = openChecker(); !why.isEmpty())
+                return QStringLiteral("bukan file database: ") + why;
+        const QString damaged = QStringLiteral("file database rusak");
+        const QString why = quickCheck(m_checker->handle(), damaged);
+        m_checker.reset();
+        return why.isEmpty() || why == damaged ? why : QStringLiteral("bukan file database: ") + why;
+    }
+    // Once the content proved sound: why it cannot be a database of the
+    // program; empty when it can, with every table and column in place.
+    QString completion()
+    {
+        if (m_inPlace)
+            return QString();
+        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        // Saves use every column of the current program.
+        if (!CreateTables(database, false) || !AddColumns(database))
+            return QStringLiteral("tabel database tidak bisa dilengkapi: ") + database.lastError().text();
+        QSqlQuery mode(database);
+        if (!mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !mode.next()
+            || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("log database tidak bisa digabung: ") + mode.lastError().text();
+        return QString();
+    }
+    // The whole check at once, on this thread.
+    QString unfitness()
+    {
+        if (!m_problem.isEmpty())
+            return m_problem;
+        if (const QString why = damage(); !why.isEmpty())
+            return why;
+        return completion();
+    }
+
+private:
+    static qint64 mappingFor(const QString& path) { return QFileInfo(path).size() + (1 << 20); }
+
+    // The checker's connection; SQLite's error, or empty.
+    QString openChecker()
+    {
+        m_checker = std::make_unique<SqliteFile>(m_path, SQLITE_OPEN_READONLY);
+        if (!m_checker->handle()) {
+            const QString why = m_checker->error();
+            m_checker.reset();
+            return why;
+        }
+        // Read whole once: through a mapping of the file rather than a read
+        // per page.
+        m_checker->exec(QByteArray("PRAGMA mmap_size = " + QByteArray::number(mappingFor(m_path))).constData());
+        return QString();
+    }
+
+    // Both connections on the file in place hold a read transaction before
+    // either reads more: a writer of another program waiting for the first
+    // to finish would bar the second from starting, and each would wait for
+    // the other. When the second cannot start at once, the first steps aside
+    // and both try again.
+    bool holdReadTransactions()
+    {
+        if (!openChecker().isEmpty())
+            return false;
+        const char* const begin = "BEGIN; SELECT count(*) FROM sqlite_master";
+        for (int waited = 0; waited < BusyMilliseconds; waited += 10) {
+            if (sqlite3_exec(handle(), begin, nullptr, nullptr, nullptr) != SQLITE_OK)
+                return false;
+            sqlite3_busy_timeout(m_checker->handle(), 0);
+            const bool both = m_checker->exec(begin).isEmpty();
+            sqlite3_busy_timeout(m_checker->handle(), BusyMilliseconds);
+            if (both)
+                return true;
+            for (sqlite3* connection : {handle(), m_checker->handle()})
+                if (!sqlite3_get_autocommit(connection))
+                    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_sleep(10);
+        }
+        return false;
+    }
+
+    static bool holdsProgramTables(const QSqlDatabase& database)
+    {
+        const QStringList tables = database.tables();
+        for (const char* needed : {Tbl::TRANSAKSIJUALBELI, Tbl::MASTERUSER})
+            if (!tables.contains(QLatin1String(needed), Qt::CaseInsensitive))
+                return false;
+        return true;
+    }
+
+    bool open(const QString& uri)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        database.setDatabaseName(uri);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!database.open()) {
+            m_problem = database.lastError().text();
+            return false;
+        }
+        // The restore reads the file whole, after the check has read it
+        // through a connection of its own.
+        sqlite3_exec(handle(), QByteArray("PRAGMA mmap_size = " + QByteArray::number(mappingFor(m_path))).constData(),
+                     nullptr, nullptr, nullptr);
+        return true;
+    }
+
+    void closeConnection()
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+            if (database.isOpen() && handle() && !sqlite3_get_autocommit(handle()))
+                sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+
+    // The file where it is, when SQLite shows it as it stands and the
+    // program's tables and columns are all there: the schema steps, which
+    // cannot write through this connection, then find nothing to do.
+    bool openInPlace(const QString& source)
+    {
+        if (!readableInPlace(source))
+            return false;
+        m_path = source;
+        m_inPlace = open(sqliteUri(source, "ro")) && holdReadTransactions();
+        if (m_inPlace) {
+            QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+            m_inPlace = holdsProgramTables(database) && CreateTables(database, false) && AddColumns(database)
+                        && !sqlite3_get_autocommit(handle());
+        }
+        if (!m_inPlace) {
+            m_checker.reset();
+            closeConnection();
+            m_problem.clear();
+        }
+        return m_inPlace;
+    }
+
+    QString openCopy(const QString& source, const QString& folderPattern)
+    {
+        m_folder = std::make_unique<WorkFile>(folderPattern, true);
+        if (!m_folder->isMade())
+            return QStringLiteral("folder database tidak bisa ditulis: ") + m_folder->error();
+        m_path = QDir(m_folder->path()).filePath(CheckedName);
+        if (!copyWorkFile(source, m_path))
+            return QStringLiteral("file tidak bisa dibaca");
+        for (const char* suffix : {"-wal", "-journal"}) {
+            const QString companion = source + QLatin1String(suffix);
+            if (QFileInfo(companion).isFile() && !copyWorkFile(companion, m_path + QLatin1String(suffix)))
+                return QStringLiteral("file %1 tidak bisa dibaca").arg(QFileInfo(companion).fileName());
+        }
+        if (!open(sqliteUri(m_path, "rw")))
+            return m_problem;
+        // The first read counts the log in or rolls the broken write back,
+        // before the check opens the file too. A file without the program's
+        // tables goes no further: an empty file is an empty database to
+        // SQLite, and copying one would empty the live database.
+        if (sqlite3_exec(handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return QStringLiteral("bukan file database: ") + QString::fromUtf8(sqlite3_errmsg(handle()));
+        if (!holdsProgramTables(QSqlDatabase::database(m_connection, false)))
+            return QStringLiteral("bukan database program ini");
+        return QString();
+    }
+
+    std::unique_ptr<WorkFile> m_folder;
+    std::unique_ptr<SqliteFile> m_checker;
+    QString m_connection;
+    QString m_path;
+    QString m_problem;
+    bool m_inPlace = false;
+};
 
 } // namespace
 
@@ -710,8 +913,8 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target)
 
 QString RestoreSourceProblem(const QString& path)
 {
-    const CheckedCopy copy(path, QDir(QDir::tempPath()).filePath(QStringLiteral("merapu-check-")));
-    return copy.problem();
+    CheckedCopy copy(path, QDir(QDir::tempPath()).filePath(QStringLiteral("merapu-check-")));
+    return copy.unfitness();
 }
 
 FileOutcome RestoreDatabase(const QString& livePath, const QString& source, const QDateTime& now)
@@ -728,13 +931,16 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
 
     const QFileInfo liveFile(livePath);
     removeLeftovers(liveFile.absolutePath(), livePath);
-    // What is checked, and then restored, is a private copy: a chosen file
-    // that changes or vanishes meanwhile cannot slip through.
-    const CheckedCopy incoming(source, liveFile.absoluteFilePath() + RestoreTag);
-    if (const QString problem = incoming.problem(); !problem.isEmpty())
+    // What is checked is what is restored: a private copy, or the file itself
+    // under a read transaction that it keeps until the restore is done.
+    CheckedCopy incoming(source, liveFile.absoluteFilePath() + RestoreTag);
+    const auto unfit = [](const QString& problem) {
         return refused(
             QStringLiteral("File yang dipilih bukan database program ini yang utuh (%1), database tidak diganti  ")
                 .arg(problem));
+    };
+    if (const QString problem = incoming.problem(); !problem.isEmpty())
+        return unfit(problem);
 
     const LiveDatabase live(livePath);
     if (!live.handle())
@@ -750,10 +956,20 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     KeptCopy keptCopy(live.handle(), liveFile.absoluteFilePath(), kept);
     if (!keptCopy.isReady())
         return cannot(keptCopy.error());
+    // The chosen file is checked on a connection of its own while this
+    // thread takes the lock and the kept copy; each step has its own
+    // connection, and a file that fails takes its kept copy with it.
+    QString damage;
+    std::thread checker([&incoming, &damage] { damage = incoming.damage(); });
     const bool locked = restore.lock();
     const bool keptDone = keptCopy.finish();
-    if (!locked || !keptDone) {
-        QFile::remove(kept);
+    checker.join();
+    const QString problem = damage.isEmpty() ? incoming.completion() : damage;
+    if (!problem.isEmpty() || !locked || !keptDone) {
+        if (keptDone)
+            QFile::remove(kept);
+        if (!problem.isEmpty())
+            return unfit(problem);
         return cannot(keptDone ? restore.error()
                                : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
     }
@@ -761,7 +977,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
         QFile::remove(kept);
         return cannot(restore.error());
     }
-    if (const QString why = quickCheck(live.handle()); !why.isEmpty()) {
+    if (const QString why = quickCheck(live.handle(), QStringLiteral("pemeriksaan database gagal")); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
         const SqliteFile before(kept, SQLITE_OPEN_READONLY);
         if (before.handle()) {

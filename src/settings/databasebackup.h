@@ -26,12 +26,15 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target);
 // Why the file cannot be a database of this program (a text file, a
 // damaged database, another program's database, tables that cannot be
 // completed); empty when it can. The file is checked as SQLite shows it,
-// its write-ahead log counted and a broken write rolled back, on a copy.
+// its write-ahead log counted and a broken write rolled back: on a copy,
+// unless SQLite shows it as it stands and it is complete, when it is read
+// where it is and left unchanged.
 QString RestoreSourceProblem(const QString& path);
 
-// Replaces the content of the live database with that of the source once a
-// private copy of the source has proved a sound database of this program and
-// taken the program's tables and columns. The content is written into the
+// Replaces the content of the live database with that of the source once
+// the source, as SQLite shows it, has proved a sound database of this program
+// with the program's tables and columns (given them on a private copy where
+// it lacks some). The content is written into the
 // live database through SQLite's online backup in one transaction, so other
 // terminals wait for it and then read the restored content; the content it
 // replaces is kept beside it as "<name>.before-restore-yyyyMMdd-HHmmss.db",

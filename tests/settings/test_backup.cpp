@@ -474,6 +474,93 @@ TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
     EXPECT_EQ(CountRows(db(), Tbl::TRANSAKSIJUALBELI), 2);
 }
 
+TEST_F(BackupTest, ChosenFileIsLeftAsItWas)
+{
+    // A copy of this program, complete and closed, is read where it is; one
+    // of an older program is completed on a private copy. Neither changes
+    // the chosen file, nor leaves anything beside it.
+    const QString complete = folder->file(QStringLiteral("lengkap.db"));
+    MakeShopFile(complete, 300, QStringLiteral("Lengkap %1"));
+    {
+        const FileConnection file(complete);
+        ASSERT_TRUE(AddColumns(file.db()));
+    }
+    const QString old = folder->file(QStringLiteral("lama.db"));
+    {
+        const FileConnection file(old);
+        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
+        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
+        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
+    }
+    QStringList unitColumns;
+    for (const TableDef& table : SchemaTables())
+        if (table.name == QLatin1String(Tbl::TRANSAKSIJUALBELI))
+            for (const ColumnDef& column : table.columns)
+                unitColumns << column.name;
+    const struct {
+        const char* what;
+        QString path;
+        int units;
+    } cases[] = {{"a complete file", complete, 300}, {"a file lacking columns", old, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = Bytes(c.path);
+        const QDateTime modified = QFileInfo(c.path).lastModified();
+        QStringList files = folderFiles();
+        restoreFrom(c.path);
+        EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+        EXPECT_EQ(CountRows(db(), Tbl::TRANSAKSIJUALBELI), c.units);
+        EXPECT_EQ(StoredColumns(db(), QLatin1String(Tbl::TRANSAKSIJUALBELI)), unitColumns);
+        EXPECT_EQ(Bytes(c.path), before);
+        EXPECT_EQ(QFileInfo(c.path).lastModified(), modified);
+        QFile::remove(folder->file(QStringLiteral("Database.before-restore-20120310-101530.db")));
+        EXPECT_EQ(folderFiles(), files);
+    }
+}
+
+TEST_F(BackupTest, ChosenFileSavedIntoMeanwhileIsRestoredAsOneState)
+{
+    // A complete file that another program keeps saving into while it is
+    // restored: what is restored is the file as it stood at one moment,
+    // with the saves before it and none after.
+    const QString chosen = folder->file(QStringLiteral("dipakai.db"));
+    MakeShopFile(chosen, 50, QStringLiteral("Dipakai %1"));
+    {
+        const FileConnection file(chosen);
+        ASSERT_TRUE(AddColumns(file.db()));
+    }
+    const QStringList original = Keys(FileConnection(chosen).db());
+    ASSERT_EQ(original.size(), 50);
+    // A few rounds, each restore meeting the writer at another point of its
+    // save.
+    SavingTerminal writer(chosen, 2000);
+    ASSERT_TRUE(writer.waitForStored(3));
+    QList<QStringList> savedPerRound;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        restoreFrom(chosen);
+        EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+        const QStringList restored = Keys(db());
+        QStringList saved;
+        for (const QString& key : restored)
+            if (!original.contains(key))
+                saved << key;
+        EXPECT_EQ(restored.size(), original.size() + saved.size());
+        savedPerRound << saved;
+        ASSERT_TRUE(writer.waitForStored(writer.stored() + 2));
+    }
+    writer.stop();
+    EXPECT_EQ(writer.failures, QStringList());
+    // The writer's saves in each restored database are the first ones it
+    // made, as many as it had made by then.
+    for (const QStringList& saved : savedPerRound) {
+        EXPECT_GE(saved.size(), 3);
+        EXPECT_LT(saved.size(), writer.storedKeys.size());
+        EXPECT_EQ(saved, writer.storedKeys.mid(0, saved.size()));
+    }
+    EXPECT_EQ(RestoreSourceProblem(chosen), QString());
+}
+
 TEST_F(BackupTest, AnotherTerminalSavingMeanwhileLosesNothing)
 {
     const QString live = Globals::AccessDatabasePath;
