@@ -242,6 +242,9 @@ bool ListQuery::isNull(int column) const
 
 QByteArray ListQuery::key(int column) const
 {
+    QByteArray own;
+    if (m_rows && m_rows->key(column, own))
+        return own;
     QByteArrayView text;
     switch (m_rows ? m_rows->read(column, text) : Held::Null) {
     case Held::Utf8: return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());

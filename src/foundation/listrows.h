@@ -18,4 +18,13 @@ public:
         Q_UNUSED(text);
         return value(column).isNull() ? Held::Null : Held::Other;
     }
+    // The value's key as ListQuery::key() describes it, made from what the
+    // road holds without making the value; false where the road has no such
+    // key of its own for the column (ListQuery::key() then makes it).
+    virtual bool key(int column, QByteArray& key) const
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(key);
+        return false;
+    }
 };

@@ -10,6 +10,7 @@
 #include <mysql.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -18,15 +19,26 @@ namespace {
 // How a column's values are fetched and given.
 enum class Kind {
     Integer,  // fetched as a 64-bit whole number, given as the column's integer type
-    Real,     // fetched as the server's text, given as double (as the driver reads decimals)
+    Real,     // fetched as the library's text, given as double (as the driver reads decimals)
+    Double,   // a real without fixed decimals, fetched as double (see realValue())
     Day,      // fetched as the library's date
     Moment,   // fetched as the library's date and time
     Text,     // UTF-8 text
     Bytes,    // binary text or blob
 };
 
+// The decimals the server names for a real written with as many as it
+// needs; and the least width of such a column's text for which the library
+// writes every double whose shortest exact text is at most 15 characters
+// with at least as many digits (so that its text reads back as the same
+// double).
+constexpr unsigned int FreeDecimals = 31;
+constexpr unsigned long WidestShortDouble = 22;
+constexpr int ShortDoubleText = 15;
+
 struct Column {
     Kind kind = Kind::Text;
+    unsigned long textRoom = 0; // the driver's buffer for a real's text
     QMetaType type; // as the driver types the column's values
     std::vector<char> buffer;
     unsigned long length = 0;
@@ -54,8 +66,12 @@ bool DescribeColumn(const MYSQL_FIELD& field, Column& column)
         break;
     case MYSQL_TYPE_LONGLONG: integer(QMetaType::LongLong, QMetaType::ULongLong); break;
     case MYSQL_TYPE_BIT: return false;
-    case MYSQL_TYPE_FLOAT:
     case MYSQL_TYPE_DOUBLE:
+        column.kind = field.decimals >= FreeDecimals && field.length >= WidestShortDouble ? Kind::Double : Kind::Real;
+        column.type = QMetaType(QMetaType::Double);
+        column.textRoom = field.length + 1;
+        break;
+    case MYSQL_TYPE_FLOAT:
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL:
         column.kind = Kind::Real;
@@ -206,11 +222,8 @@ public:
         const char* data = column.buffer.data();
         switch (column.kind) {
         case Kind::Integer: return integer(column);
-        case Kind::Real: {
-            bool ok = false;
-            const double number = QByteArrayView(data, qsizetype(column.length)).toDouble(&ok);
-            return ok ? QVariant(number) : QVariant();
-        }
+        case Kind::Real: return real(data, column.length);
+        case Kind::Double: return realValue(index, column);
         case Kind::Day:
         case Kind::Moment: {
             MYSQL_TIME moment;
@@ -248,6 +261,40 @@ public:
             return Held::Other;
         text = QByteArrayView(column.buffer.data(), qsizetype(column.length));
         return Held::Utf8;
+    }
+
+    bool key(int index, QByteArray& key) const override
+    {
+        if (index < 0 || size_t(index) >= m_columns.size())
+            return false;
+        const Column& column = m_columns[size_t(index)];
+        if (column.null) {
+            key = QByteArray();
+            return true;
+        }
+        switch (column.kind) {
+        case Kind::Day:
+        case Kind::Moment: {
+            // The moment's own parts: no local time is worked out for it.
+            MYSQL_TIME moment;
+            std::memcpy(&moment, column.buffer.data(), sizeof(moment));
+            const quint64 parts[2] = {quint64(moment.year) << 40 | quint64(moment.month) << 32 | moment.day,
+                                      quint64(moment.hour) << 48 | quint64(moment.minute) << 40
+                                          | quint64(moment.second) << 32 | moment.second_part};
+            key = QByteArray(reinterpret_cast<const char*>(parts), sizeof(parts));
+            return true;
+        }
+        case Kind::Integer:
+        case Kind::Double: key = QByteArray(column.buffer.data(), sizeof(qint64)); return true;
+        // The server writes each number one way, so its text is the number's key.
+        case Kind::Real:
+        case Kind::Text:
+        case Kind::Bytes:
+            key = column.length == 0 ? QByteArray("")
+                                     : QByteArray::fromRawData(column.buffer.data(), qsizetype(column.length));
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -366,6 +413,10 @@ private:
             b.buffer_type = MYSQL_TYPE_LONGLONG;
             b.is_unsigned = (field.flags & UNSIGNED_FLAG) ? 1 : 0;
             break;
+        case Kind::Double:
+            column.buffer.assign(sizeof(double), 0);
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            break;
         case Kind::Day:
         case Kind::Moment:
             column.buffer.assign(sizeof(MYSQL_TIME), 0);
@@ -410,6 +461,45 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The server's text of a number read as the driver reads it; the common
+    // decimal form by the standard library's exact reading (the same double
+    // as Qt's), anything else by Qt's own.
+    static QVariant real(const char* data, unsigned long length)
+    {
+        double number = 0;
+        const auto [end, error] = std::from_chars(data, data + length, number);
+        if (error == std::errc() && end == data + length)
+            return QVariant(number);
+        bool ok = false;
+        number = QByteArrayView(data, qsizetype(length)).toDouble(&ok);
+        return ok ? QVariant(number) : QVariant();
+    }
+
+    // The driver reads a real through the library's text of it, written in
+    // the width of the column: a double whose shortest exact text is short
+    // reads back as itself, so it is given straight; any other is fetched
+    // again as that text and read from it, as the driver reads it.
+    QVariant realValue(int index, const Column& column) const
+    {
+        double number = 0;
+        std::memcpy(&number, column.buffer.data(), sizeof(number));
+        char shortest[32];
+        const auto [end, error] = std::to_chars(shortest, shortest + sizeof(shortest), number);
+        if (error == std::errc() && end - shortest <= ShortDoubleText)
+            return QVariant(number);
+        std::vector<char> text(column.textRoom + 1, 0);
+        unsigned long length = 0;
+        MYSQL_BIND b;
+        std::memset(&b, 0, sizeof(b));
+        b.buffer_type = MYSQL_TYPE_STRING;
+        b.buffer = text.data();
+        b.buffer_length = column.textRoom;
+        b.length = &length;
+        if (mysql_stmt_fetch_column(m_statement, &b, unsigned(index), 0) != 0)
+            return QVariant();
+        return real(text.data(), std::min(length, column.textRoom));
     }
 
     static QVariant integer(const Column& column)

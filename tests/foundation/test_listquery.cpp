@@ -167,10 +167,11 @@ void ExpectServerColumnsAsTheGeneralQuery(QSqlDatabase database)
     // texts, sums, counts, days of moments, numbers as text.
     ExpectSameRows(database,
                    {QStringLiteral("SELECT CONCAT(Teks, Kunci), TRIM(Kunci), IFNULL(Teks, ''), DATE(Waktu), "
-                                   "CAST(Angka AS CHAR), Angka * 2, Desimal + 1, Urut + 0, NULL "
+                                   "CAST(Angka AS CHAR), Angka * 2, Desimal + 1, Urut + 0, NULL, Angka / 3, "
+                                   "Angka * 1.1, -Angka / 7, Urut + 0.1 + 0.2, Urut * 1e15 + 0.5 "
                                    "FROM Ragam ORDER BY Urut"),
                     {}},
-                   9);
+                   14);
     ExpectSameRows(database,
                    {QStringLiteral("SELECT COUNT(*), SUM(Angka), SUM(Desimal), MAX(Waktu), MIN(Teks) FROM Ragam "
                                    "WHERE Urut >= ? AND Teks <> ? AND Waktu < ?"),
