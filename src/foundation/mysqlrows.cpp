@@ -9,12 +9,59 @@
 
 #include <mysql.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+// The client library's functions, taken from the library the Qt driver
+// loaded for its connection (so that a program on the embedded database
+// never loads it, nor the secure-socket libraries it needs, at its start).
+struct ClientLibrary {
+#define MERAPU_CLIENT_FUNCTIONS(F) \
+    F(mysql_error) \
+    F(mysql_fetch_fields) \
+    F(mysql_free_result) \
+    F(mysql_num_fields) \
+    F(mysql_stmt_bind_param) \
+    F(mysql_stmt_bind_result) \
+    F(mysql_stmt_close) \
+    F(mysql_stmt_errno) \
+    F(mysql_stmt_error) \
+    F(mysql_stmt_execute) \
+    F(mysql_stmt_fetch) \
+    F(mysql_stmt_fetch_column) \
+    F(mysql_stmt_init) \
+    F(mysql_stmt_param_count) \
+    F(mysql_stmt_prepare) \
+    F(mysql_stmt_result_metadata)
+#define MERAPU_CLIENT_MEMBER(name) decltype(&::name) name = nullptr;
+    MERAPU_CLIENT_FUNCTIONS(MERAPU_CLIENT_MEMBER)
+#undef MERAPU_CLIENT_MEMBER
+};
+
+// Null when the library is not loaded or lacks a function.
+const ClientLibrary* LoadedClientLibrary()
+{
+    static const ClientLibrary* const library = []() -> const ClientLibrary* {
+        void* handle = dlopen(MERAPU_MARIADB_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
+        if (!handle)
+            return nullptr;
+        static ClientLibrary functions;
+        bool whole = true;
+#define MERAPU_CLIENT_RESOLVE(name)                                                      \
+    functions.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));          \
+    whole = whole && functions.name;
+        MERAPU_CLIENT_FUNCTIONS(MERAPU_CLIENT_RESOLVE)
+#undef MERAPU_CLIENT_RESOLVE
+        return whole ? &functions : nullptr;
+    }();
+    return library;
+}
 
 // How a column's values are fetched and given.
 enum class Kind {
@@ -116,8 +163,9 @@ constexpr unsigned long FirstTextRoom = 256;
 
 class MysqlRows final : public ListQuery::Rows {
 public:
-    explicit MysqlRows(MYSQL* handle)
-        : m_handle(handle)
+    MysqlRows(const ClientLibrary& client, MYSQL* handle)
+        : m_client(&client)
+        , m_handle(handle)
     {
     }
 
@@ -126,35 +174,35 @@ public:
         // Closing reads off whatever rows the server still sends, so that the
         // connection is free for the next statement.
         if (m_statement)
-            mysql_stmt_close(m_statement);
+            m_client->mysql_stmt_close(m_statement);
         if (m_meta)
-            mysql_free_result(m_meta);
+            m_client->mysql_free_result(m_meta);
     }
 
     // Prepares the statement and learns its columns; false when one of them
     // is of a kind left to the driver (the statement not yet run).
     bool prepare(const ListStatement& statement)
     {
-        m_statement = mysql_stmt_init(m_handle);
+        m_statement = m_client->mysql_stmt_init(m_handle);
         if (!m_statement) {
-            m_error = QString::fromUtf8(mysql_error(m_handle)) + QStringLiteral(" Unable to prepare statement");
+            m_error = QString::fromUtf8(m_client->mysql_error(m_handle)) + QStringLiteral(" Unable to prepare statement");
             return true;
         }
         const QByteArray sql = statement.sql.toUtf8();
-        if (mysql_stmt_prepare(m_statement, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
+        if (m_client->mysql_stmt_prepare(m_statement, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
             return fail("Unable to prepare statement");
-        m_meta = mysql_stmt_result_metadata(m_statement);
+        m_meta = m_client->mysql_stmt_result_metadata(m_statement);
         if (!m_meta) {
             // A statement without rows is the driver's to run.
-            if (mysql_stmt_errno(m_statement) == 0)
+            if (m_client->mysql_stmt_errno(m_statement) == 0)
                 return false;
             return fail("Unable to prepare statement");
         }
-        const unsigned int count = mysql_num_fields(m_meta);
+        const unsigned int count = m_client->mysql_num_fields(m_meta);
         m_columns = std::vector<Column>(count);
         m_binds = std::vector<MYSQL_BIND>(count);
         m_names.reserve(count);
-        const MYSQL_FIELD* fields = mysql_fetch_fields(m_meta);
+        const MYSQL_FIELD* fields = m_client->mysql_fetch_fields(m_meta);
         for (unsigned int i = 0; i < count; ++i) {
             if (!DescribeColumn(fields[i], m_columns[i]))
                 return false;
@@ -170,22 +218,22 @@ public:
     {
         if (!m_prepared)
             return;
-        const unsigned long marks = mysql_stmt_param_count(m_statement);
+        const unsigned long marks = m_client->mysql_stmt_param_count(m_statement);
         if (marks != static_cast<unsigned long>(values.size())) {
             // Too few or too many values: the row filter is not guessed.
             m_error = QStringLiteral("No data supplied for parameters in prepared statement");
             return;
         }
         BoundValues bound(values);
-        if (marks > 0 && mysql_stmt_bind_param(m_statement, bound.binds.data()) != 0) {
+        if (marks > 0 && m_client->mysql_stmt_bind_param(m_statement, bound.binds.data()) != 0) {
             fail("Unable to bind value");
             return;
         }
-        if (mysql_stmt_execute(m_statement) != 0) {
+        if (m_client->mysql_stmt_execute(m_statement) != 0) {
             fail("Unable to execute statement");
             return;
         }
-        if (mysql_stmt_bind_result(m_statement, m_binds.data()) != 0) {
+        if (m_client->mysql_stmt_bind_result(m_statement, m_binds.data()) != 0) {
             fail("Unable to bind outvalues");
             return;
         }
@@ -199,7 +247,7 @@ public:
     {
         if (!m_active || m_done)
             return false;
-        const int result = mysql_stmt_fetch(m_statement);
+        const int result = m_client->mysql_stmt_fetch(m_statement);
         if (result == 0)
             return true;
         if (result == MYSQL_DATA_TRUNCATED && fetchWhole())
@@ -207,7 +255,7 @@ public:
         // After the last row, or a failure mid-way (the server lost, say):
         // no more rows either way.
         if (result != MYSQL_NO_DATA && m_error.isEmpty())
-            m_error = QString::fromUtf8(mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
+            m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
         m_done = true;
         return false;
     }
@@ -449,15 +497,15 @@ private:
             MYSQL_BIND& b = m_binds[i];
             b.buffer = column.buffer.data();
             b.buffer_length = static_cast<unsigned long>(column.buffer.size());
-            if (mysql_stmt_fetch_column(m_statement, &b, unsigned(i), 0) != 0) {
-                m_error = QString::fromUtf8(mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
+            if (m_client->mysql_stmt_fetch_column(m_statement, &b, unsigned(i), 0) != 0) {
+                m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
                 return false;
             }
             column.truncated = 0;
             grown = true;
         }
-        if (grown && mysql_stmt_bind_result(m_statement, m_binds.data()) != 0) {
-            m_error = QString::fromUtf8(mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to bind outvalues");
+        if (grown && m_client->mysql_stmt_bind_result(m_statement, m_binds.data()) != 0) {
+            m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to bind outvalues");
             return false;
         }
         return true;
@@ -497,7 +545,7 @@ private:
         b.buffer = text.data();
         b.buffer_length = column.textRoom;
         b.length = &length;
-        if (mysql_stmt_fetch_column(m_statement, &b, unsigned(index), 0) != 0)
+        if (m_client->mysql_stmt_fetch_column(m_statement, &b, unsigned(index), 0) != 0)
             return QVariant();
         return real(text.data(), std::min(length, column.textRoom));
     }
@@ -521,11 +569,12 @@ private:
 
     bool fail(const char* what)
     {
-        m_error = QString::fromUtf8(mysql_stmt_error(m_statement)) + QLatin1Char(' ') + QLatin1String(what);
+        m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QLatin1Char(' ') + QLatin1String(what);
         m_active = false;
         return true;
     }
 
+    const ClientLibrary* m_client;
     MYSQL* m_handle;
     MYSQL_STMT* m_statement = nullptr;
     MYSQL_RES* m_meta = nullptr;
@@ -554,9 +603,10 @@ MYSQL* MysqlHandle(const QSqlDatabase& database)
 std::unique_ptr<ListQuery::Rows> MysqlListRows(const QSqlDatabase& database, const ListStatement& statement)
 {
     MYSQL* handle = MysqlHandle(database);
-    if (!handle)
+    const ClientLibrary* client = handle ? LoadedClientLibrary() : nullptr;
+    if (!client)
         return nullptr;
-    auto rows = std::make_unique<MysqlRows>(handle);
+    auto rows = std::make_unique<MysqlRows>(*client, handle);
     if (!rows->prepare(statement))
         return nullptr;
     rows->run(statement.values);
