@@ -1,6 +1,7 @@
 #include "foundation/mysqlrows.h"
 
 #include "foundation/listrows.h"
+#include "platform/runtimelibrary.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,8 +9,6 @@
 #include <QTime>
 
 #include <mysql.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <charconv>
@@ -48,14 +47,10 @@ struct ClientLibrary {
 const ClientLibrary* LoadedClientLibrary()
 {
     static const ClientLibrary* const library = []() -> const ClientLibrary* {
-        void* handle = dlopen(MERAPU_MARIADB_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
-        if (!handle)
-            return nullptr;
+        static const RuntimeLibrary loaded(MERAPU_MARIADB_LIBRARY, RuntimeLibrary::Open::OnlyWhenLoaded);
         static ClientLibrary functions;
         bool whole = true;
-#define MERAPU_CLIENT_RESOLVE(name)                                                      \
-    functions.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));          \
-    whole = whole && functions.name;
+#define MERAPU_CLIENT_RESOLVE(name) whole = loaded.resolve(#name, functions.name) && whole;
         MERAPU_CLIENT_FUNCTIONS(MERAPU_CLIENT_RESOLVE)
 #undef MERAPU_CLIENT_RESOLVE
         return whole ? &functions : nullptr;
