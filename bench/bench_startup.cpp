@@ -1,21 +1,18 @@
 // The start-up: from process start to the main window shown and painted
 // once, measured from outside on the program's own start-up (no operators,
-// so the main window opens at once) on the delivered empty database and on
-// one of 100,000 units, against a bare window (startup_bare, a program of its
-// own linking Qt Widgets alone: a main window with an MDI area holding one
-// text label) started the same way. Each iteration starts this program again
-// as a child that ends right after its first paint, or the bare program,
-// which ends so too. Then the start-up's schema
-// steps on an up-to-date database, in process.
+// so the main window opens at once; startup_program, which links what the
+// program links) on the delivered empty database and on one of 100,000
+// units, against a bare window (startup_bare, which links Qt Widgets alone:
+// a main window with an MDI area holding one text label). Each iteration
+// starts one of the two as a child process that ends right after its first
+// paint. Then the start-up's schema steps on an up-to-date database, in
+// process.
 #include "benchsupport.h"
-#include "firstpaint.h"
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
 #include "foundation/schema.h"
-#include "platform/programfolder.h"
-#include "startup/submain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,17 +29,7 @@
 
 namespace {
 
-constexpr const char* ChildArgument = "--startup-child";
 constexpr int StartupUnits = 100000;
-
-int RunChild(int argc, char** argv, const QString& folder)
-{
-    static EndAfterFirstPaint end;
-    return SubMain(argc, argv, [&folder](QApplication& application) {
-        setProgramFolderForTesting(folder);
-        application.installEventFilter(&end);
-    });
-}
 
 // Program folders with a database.ini naming their database: the delivered
 // empty one, and one of 100,000 units made through the start-up's steps.
@@ -126,12 +113,11 @@ void Startup_BareMainWindow(benchmark::State& state)
     TimeChildStarts(state, QCoreApplication::applicationDirPath() + QStringLiteral("/startup_bare"), {});
 }
 
-// The program's own start-up, this program started again as the child.
+// The program's own start-up, in startup_program beside this one.
 void Startup_Program(benchmark::State& state)
 {
-    TimeChildStarts(state, QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(ChildArgument),
-                     state.range(0) == 0 ? DeliveredFolder() : UnitsFolder()});
+    TimeChildStarts(state, QCoreApplication::applicationDirPath() + QStringLiteral("/startup_program"),
+                    {state.range(0) == 0 ? DeliveredFolder() : UnitsFolder()});
 }
 
 // The schema steps of every start-up, on the database of 100,000 units that
@@ -155,8 +141,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3 && std::strcmp(argv[1], ChildArgument) == 0)
-        return RunChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
         std::printf("\nstart-up to the first paint / bare window with an MDI area and a label (target <= 1.5):\n");
         const double bare = reporter.time("Startup_BareMainWindow/");

@@ -17,6 +17,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int ClockWidthTwips = 3615;
@@ -121,8 +123,17 @@ void FrmMuka::resizeEvent(QResizeEvent* event)
 
 QImage FrmMuka::BuiltInPicture()
 {
-    QImage image(800, 450, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Cleared memory is a transparent picture already: only the pages the
+    // panels and the title touch are written, not the whole picture.
+    constexpr int Width = 800;
+    constexpr int Height = 450;
+    constexpr qsizetype RowBytes = qsizetype(Width) * 4;
+    auto* pixels = static_cast<uchar*>(std::calloc(size_t(RowBytes * Height), 1));
+    QImage image = pixels ? QImage(pixels, Width, Height, RowBytes, QImage::Format_ARGB32_Premultiplied, std::free,
+                                   pixels)
+                          : QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    if (!pixels)
+        image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
