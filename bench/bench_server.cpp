@@ -2,10 +2,11 @@
 // the server's client library over the same statement with the same bound
 // values (prepared, executed, its rows streamed, every column fetched as
 // text): the speed of the server and its library themselves. The server is
-// the one TEST_MYSQL_PORT names (and TEST_MYSQL_SOCKET, as scripts/test and
-// devdb.sh start it); without one nothing runs. The databases of 10,000 and
+// the one TEST_MYSQL_PORT names on 127.0.0.1 (as scripts/test starts it);
+// without one nothing runs. The databases of 10,000 and
 // 100,000 units, goods and contacts are made through the program's schema
 // steps with many rows to a statement, and dropped at the end.
+#include "benchdata.h"
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -44,61 +45,12 @@
 
 namespace {
 
-const QDate FirstDay(2011, 1, 1);
-const QDate LastDay(2013, 12, 31);
+const QDate& FirstDay = ReportUnitsFirstDay;
+const QDate& LastDay = ReportUnitsLastDay;
 
 QString name(const char* constant)
 {
     return QString::fromLatin1(constant);
-}
-
-// Sold and unsold units by turns, every third with costs.
-void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int i)
-{
-    const char* conditions[] = {"BARU", "BEKAS", "REKONDISI"};
-    const int days = int(FirstDay.daysTo(LastDay)) - 7;
-    const QVariant null(QMetaType::fromType<QString>());
-    const bool sold = i % 2 == 0;
-    const QDate bought = FirstDay.addDays(i / 2 % days);
-    const QString serial = QStringLiteral("35%1").arg(i, 13, 10, QLatin1Char('0'));
-    const int price = 500000 + (i % 1000) * 1500;
-    const bool costs = i % 3 == 0;
-    insert.addBindValue(bought.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-101500-") + serial);
-    insert.addBindValue(serial);
-    insert.addBindValue(QStringLiteral("Telepon Genggam Model %1").arg(i % 97));
-    insert.addBindValue(name(conditions[i % 3]));
-    insert.addBindValue(QStringLiteral("warna hitam, lengkap dengan dus"));
-    insert.addBindValue(QString::number(price));
-    insert.addBindValue(QStringLiteral("Penjual %1").arg(i % 500));
-    insert.addBindValue(QStringLiteral("Jl. Melati No. %1").arg(i % 200));
-    insert.addBindValue(QStringLiteral("0812%1").arg(i % 100000, 7, 10, QLatin1Char('0')));
-    insert.addBindValue(dialect.dateValue(bought));
-    insert.addBindValue(costs ? QVariant(QStringLiteral("LCD")) : null);
-    insert.addBindValue(costs ? QVariant(QString::number(50000 + i % 7 * 2500)) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("ganti baterai")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("25000")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("casing")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("15000.5")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("ongkos")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("0")) : null);
-    insert.addBindValue(sold ? QVariant(QString::number(price + (i % 5 - 1) * 100000)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("Pembeli %1").arg(i % 700)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("Jl. Kenanga No. %1").arg(i % 300)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("0813%1").arg(i % 100000, 7, 10, QLatin1Char('0'))) : null);
-    insert.addBindValue(sold ? dialect.dateValue(bought.addDays(3)) : null);
-    insert.addBindValue(name(sold ? StatusSudahTerjual : StatusBelumTerjual));
-}
-
-const std::vector<const char*>& UnitColumns()
-{
-    static const std::vector<const char*> columns{
-        Col::Kode,           Col::NomorSeri,        Col::NamaBarang,     Col::KondisiBarang,
-        Col::DeskripsiBarang, Col::HargaBeli,       Col::NamaPenjual,    Col::AlamatPenjual,
-        Col::NomorHPPenjual, Col::TanggalPembelian, Col::NamaSparePart,  Col::BiayaSparePart,
-        Col::NamaService,    Col::BiayaService,     Col::NamaNilaiTambah, Col::BiayaNilaiTambah,
-        Col::NamaLainlain,   Col::BiayaLainlain,    Col::HargaJual,      Col::NamaPembeli,
-        Col::AlamatPembeli,  Col::NomorHPPembeli,   Col::TanggalPenjualan, Col::StatusTerjual};
-    return columns;
 }
 
 // `rows` generated rows into the table, many rows to a statement.
@@ -129,49 +81,13 @@ void InsertRows(QSqlDatabase database, const QString& table, const QStringList& 
     database.commit();
 }
 
-// Goods as the goods entry writes them, and contacts, as many as the units.
+// Goods and contacts, as many as the units.
 void InsertMasterData(QSqlDatabase database, int rows)
 {
     const SqlDialect dialect = SqlDialect::forDatabase(database);
-    const QVariant noExpiry = dialect.dateTimeValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
-    InsertRows(database, name(Tbl::MASTERBARANG),
-               {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"), QStringLiteral("satuan"),
-                QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"), QStringLiteral("Jumlah"),
-                QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("StokMin"),
-                QStringLiteral("Expired"), QStringLiteral("Lokasi"), QStringLiteral("DiskonPersen"),
-                QStringLiteral("BarangJasa"), QStringLiteral("Rak")},
-               rows, [&](QSqlQuery& insert, int i) {
-                   const char* categories[] = {"AKSESORIS", "CASING", "CHARGER", "KABEL DATA", "MEMORI"};
-                   insert.addBindValue(QStringLiteral("899%1").arg(i, 10, 10, QLatin1Char('0')));
-                   insert.addBindValue(QStringLiteral("Casing Telepon Model %1 Warna %2").arg(i % 997).arg(i % 13));
-                   insert.addBindValue(name(categories[i % 5]));
-                   insert.addBindValue(QStringLiteral("PCS"));
-                   insert.addBindValue(double(10000 + (i % 2000) * 400));
-                   insert.addBindValue(double(15000 + (i % 2000) * 500) + 0.5);
-                   insert.addBindValue(double(i % 50));
-                   insert.addBindValue(QStringLiteral("SUP%1").arg(i % 30));
-                   insert.addBindValue(QStringLiteral("Grosir Aksesoris %1").arg(i % 30));
-                   insert.addBindValue(2.0);
-                   insert.addBindValue(noExpiry);
-                   insert.addBindValue(QStringLiteral("Etalase %1").arg(i % 8));
-                   insert.addBindValue(0.0);
-                   insert.addBindValue(QStringLiteral("BARANG"));
-                   insert.addBindValue(QStringLiteral("Rak %1").arg(i % 40));
-               });
-    QStringList contactColumns;
-    for (int field = 0; field < ContactFieldCount; ++field)
-        contactColumns << ContactColumn(ContactField(field));
-    InsertRows(database, name(Tbl::MASTERDokter), contactColumns, rows, [](QSqlQuery& insert, int i) {
-        insert.addBindValue(QStringLiteral("DR%1").arg(i, 7, 10, QLatin1Char('0')));
-        insert.addBindValue(QStringLiteral("dr. Nama Dokter %1").arg(i));
-        insert.addBindValue(QStringLiteral("Jl. Melati No. %1, Kota %2").arg(i % 300).arg(i % 50));
-        insert.addBindValue(QStringLiteral("0812%1").arg(i, 8, 10, QLatin1Char('0')));
-        insert.addBindValue(QStringLiteral("dokter%1@klinik.id").arg(i));
-        insert.addBindValue(QStringLiteral("Suster %1").arg(i % 700));
-        insert.addBindValue(QStringLiteral("BCA %1").arg(i, 10, 10, QLatin1Char('0')));
-        insert.addBindValue(QString::number(i % 5000));
-        insert.addBindValue(QStringLiteral("praktek sore"));
-    });
+    InsertRows(database, name(Tbl::MASTERBARANG), GoodsRowColumns(), rows,
+               [&](QSqlQuery& insert, int i) { BindGoodsRow(insert, dialect, i); });
+    InsertRows(database, name(Tbl::MASTERDokter), ContactRowColumns(), rows, BindContactRow);
     QSqlQuery analyze(database);
     analyze.exec(QStringLiteral("ANALYZE TABLE %1, %2").arg(name(Tbl::MASTERBARANG), name(Tbl::MASTERDokter)));
 }
@@ -181,7 +97,7 @@ void InsertMasterData(QSqlDatabase database, int rows)
 void UseServerData(int rows)
 {
     static std::set<int> made;
-    UseGeneratedServerDatabase(rows, UnitColumns(), BindUnit);
+    UseGeneratedServerDatabase(rows, ReportUnitColumns(), BindReportUnit);
     if (made.insert(rows).second)
         InsertMasterData(DatabaseConnection(), rows);
 }
@@ -421,9 +337,9 @@ int main(int argc, char** argv)
         std::printf("\nserver fill / bare client-library loop over the same statement (target <= 1.5):\n");
         for (const ServerList& list : ServerLists())
             for (int rows : {SmallListRows, LargeListRows}) {
-                const std::string n = "/" + std::to_string(rows);
-                const double fill = reporter.time(list.fill + n);
-                const double bare = reporter.time(list.bare + n);
+                const std::string size = std::to_string(rows);
+                const double fill = reporter.time(std::string(list.fill) + '/' + size);
+                const double bare = reporter.time(std::string(list.bare) + '/' + size);
                 if (fill >= 0 && bare > 0)
                     std::printf("  %-38s %6d rows: %8.2f ms vs %8.2f ms bare, ratio %.2f\n", list.fill, rows, fill,
                                 bare, fill / bare);
