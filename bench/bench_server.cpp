@@ -248,7 +248,10 @@ ListStatement Catalogue() { return CatalogueSearchStatement(Dialect(), QString()
 
 void CcPembelian_IsiLV1_Mysql(benchmark::State& state) { TimeReportFill<CcPembelian>(state, Purchases); }
 void CcPenjualan_IsiLV1_Mysql(benchmark::State& state) { TimeReportFill<CcPenjualan>(state, Sales); }
-void EeLaporanLabaRugi_IsiLV1_Mysql(benchmark::State& state) { TimeReportFill<EeLaporanLabaRugi>(state, ProfitAndLoss); }
+void EeLaporanLabaRugi_IsiLV1_Mysql(benchmark::State& state)
+{
+    TimeReportFill<EeLaporanLabaRugi>(state, ProfitAndLoss);
+}
 void EeLaporanBarangBelumLaku_IsiLV1_Mysql(benchmark::State& state)
 {
     TimeReportFill<EeLaporanBarangBelumLaku>(state, UnsoldReport);

@@ -180,7 +180,8 @@ public:
     {
         m_statement = m_client->mysql_stmt_init(m_handle);
         if (!m_statement) {
-            m_error = QString::fromUtf8(m_client->mysql_error(m_handle)) + QStringLiteral(" Unable to prepare statement");
+            m_error = QString::fromUtf8(m_client->mysql_error(m_handle));
+            m_error += QLatin1String(" Unable to prepare statement");
             return true;
         }
         const QByteArray sql = statement.sql.toUtf8();
@@ -250,7 +251,7 @@ public:
         // After the last row, or a failure mid-way (the server lost, say):
         // no more rows either way.
         if (result != MYSQL_NO_DATA && m_error.isEmpty())
-            m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
+            noteError("Unable to fetch data");
         m_done = true;
         return false;
     }
@@ -493,14 +494,14 @@ private:
             b.buffer = column.buffer.data();
             b.buffer_length = static_cast<unsigned long>(column.buffer.size());
             if (m_client->mysql_stmt_fetch_column(m_statement, &b, unsigned(i), 0) != 0) {
-                m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to fetch data");
+                noteError("Unable to fetch data");
                 return false;
             }
             column.truncated = 0;
             grown = true;
         }
         if (grown && m_client->mysql_stmt_bind_result(m_statement, m_binds.data()) != 0) {
-            m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QStringLiteral(" Unable to bind outvalues");
+            noteError("Unable to bind outvalues");
             return false;
         }
         return true;
@@ -562,9 +563,16 @@ private:
         }
     }
 
-    bool fail(const char* what)
+    // The server's account of the failure and what failed, as the driver
+    // words a failed statement.
+    void noteError(const char* what)
     {
         m_error = QString::fromUtf8(m_client->mysql_stmt_error(m_statement)) + QLatin1Char(' ') + QLatin1String(what);
+    }
+
+    bool fail(const char* what)
+    {
+        noteError(what);
         m_active = false;
         return true;
     }
