@@ -5,6 +5,7 @@
 // goods on the recording canvas. After the run the ratio of each fill to its
 // bare statement is printed, and how each grows from 10,000 to 100,000; then
 // each fill against SQLite stepping the same statement bare.
+#include "benchdata.h"
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -66,53 +67,18 @@ void UseMasterData(int rows)
         return;
     QSqlDatabase database = DatabaseConnection();
     CreateTables(database, false);
-    // Goods as the goods entry writes them: every column filled.
     const SqlDialect dialect = SqlDialect::forDatabase(database);
-    const QVariant noExpiry = dialect.dateTimeValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
     insertRows(database,
-               QStringLiteral("INSERT INTO %1 (Kode, Nama, Kategori, satuan, HargaBeli, HargaJual, Jumlah, "
-                              "SuplierKode, SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa, Rak) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(QString::fromLatin1(Tbl::MASTERBARANG)),
-               rows, [&](QSqlQuery& insert, int i) {
-                   const char* categories[] = {"AKSESORIS", "CASING", "CHARGER", "KABEL DATA", "MEMORI"};
-                   insert.addBindValue(QStringLiteral("899%1").arg(i, 10, 10, QLatin1Char('0')));
-                   insert.addBindValue(QStringLiteral("Casing Telepon Model %1 Warna %2").arg(i % 997).arg(i % 13));
-                   insert.addBindValue(QString::fromLatin1(categories[i % 5]));
-                   insert.addBindValue(QStringLiteral("PCS"));
-                   insert.addBindValue(double(10000 + (i % 2000) * 400));
-                   insert.addBindValue(double(15000 + (i % 2000) * 500));
-                   insert.addBindValue(double(i % 50));
-                   insert.addBindValue(QStringLiteral("SUP%1").arg(i % 30));
-                   insert.addBindValue(QStringLiteral("Grosir Aksesoris %1").arg(i % 30));
-                   insert.addBindValue(2.0);
-                   insert.addBindValue(noExpiry);
-                   insert.addBindValue(QStringLiteral("Etalase %1").arg(i % 8));
-                   insert.addBindValue(0.0);
-                   insert.addBindValue(QStringLiteral("BARANG"));
-                   insert.addBindValue(QStringLiteral("Rak %1").arg(i % 40));
-               });
-    QStringList names;
-    QStringList marks;
-    for (int field = 0; field < ContactFieldCount; ++field) {
-        names << ContactColumn(ContactField(field));
-        marks << QStringLiteral("?");
-    }
+               QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                   .arg(QString::fromLatin1(Tbl::MASTERBARANG), GoodsRowColumns().join(QLatin1Char(',')),
+                        QStringLiteral(", ?").repeated(GoodsRowColumns().size() - 1)),
+               rows, [&](QSqlQuery& insert, int i) { BindGoodsRow(insert, dialect, i); });
+    const QStringList contactColumns = ContactRowColumns();
     insertRows(database,
-               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(QString::fromLatin1(Tbl::MASTERDokter), names.join(QLatin1Char(',')),
-                        marks.join(QLatin1Char(','))),
-               rows, [](QSqlQuery& insert, int i) {
-                   insert.addBindValue(QStringLiteral("DR%1").arg(i, 7, 10, QLatin1Char('0')));
-                   insert.addBindValue(QStringLiteral("dr. Nama Dokter %1").arg(i));
-                   insert.addBindValue(QStringLiteral("Jl. Melati No. %1, Kota %2").arg(i % 300).arg(i % 50));
-                   insert.addBindValue(QStringLiteral("0812%1").arg(i, 8, 10, QLatin1Char('0')));
-                   insert.addBindValue(QStringLiteral("dokter%1@klinik.id").arg(i));
-                   insert.addBindValue(QStringLiteral("Suster %1").arg(i % 700));
-                   insert.addBindValue(QStringLiteral("BCA %1").arg(i, 10, 10, QLatin1Char('0')));
-                   insert.addBindValue(QString::number(i % 5000));
-                   insert.addBindValue(QStringLiteral("praktek sore"));
-               });
+               QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                   .arg(QString::fromLatin1(Tbl::MASTERDokter), contactColumns.join(QLatin1Char(',')),
+                        QStringLiteral(", ?").repeated(contactColumns.size() - 1)),
+               rows, BindContactRow);
 }
 
 void FrmKatalog_All(benchmark::State& state)

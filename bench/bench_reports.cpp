@@ -7,6 +7,7 @@
 // against SQLite stepping the same statement bare, and the list's memory
 // against its text. With TEST_MYSQL_PORT set, the fills and bare queries run
 // on a MariaDB too.
+#include "benchdata.h"
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -23,73 +24,18 @@
 
 namespace {
 
-const QDate FirstDay(2011, 1, 1);
-const QDate LastDay(2013, 12, 31);
-
-QString name(const char* constant)
-{
-    return QString::fromLatin1(constant);
-}
-
-// Sold and unsold units by turns.
-void BindUnit(QSqlQuery& insert, const SqlDialect& dialect, int i)
-{
-    const char* conditions[] = {"BARU", "BEKAS", "REKONDISI"};
-    const int days = int(FirstDay.daysTo(LastDay)) - 7;
-    const QVariant null(QMetaType::fromType<QString>());
-    const bool sold = i % 2 == 0;
-    const QDate bought = FirstDay.addDays(i / 2 % days);
-    const QString serial = QStringLiteral("35%1").arg(i, 13, 10, QLatin1Char('0'));
-    const int price = 500000 + (i % 1000) * 1500;
-    const bool costs = i % 3 == 0;
-    insert.addBindValue(bought.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-101500-") + serial);
-    insert.addBindValue(serial);
-    insert.addBindValue(QStringLiteral("Telepon Genggam Model %1").arg(i % 97));
-    insert.addBindValue(name(conditions[i % 3]));
-    insert.addBindValue(QStringLiteral("warna hitam, lengkap dengan dus"));
-    insert.addBindValue(QString::number(price));
-    insert.addBindValue(QStringLiteral("Penjual %1").arg(i % 500));
-    insert.addBindValue(QStringLiteral("Jl. Melati No. %1").arg(i % 200));
-    insert.addBindValue(QStringLiteral("0812%1").arg(i % 100000, 7, 10, QLatin1Char('0')));
-    insert.addBindValue(dialect.dateValue(bought));
-    insert.addBindValue(costs ? QVariant(QStringLiteral("LCD")) : null);
-    insert.addBindValue(costs ? QVariant(QString::number(50000 + i % 7 * 2500)) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("ganti baterai")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("25000")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("casing")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("15000.5")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("ongkos")) : null);
-    insert.addBindValue(costs ? QVariant(QStringLiteral("0")) : null);
-    // A loss, a break-even or a profit by turns.
-    insert.addBindValue(sold ? QVariant(QString::number(price + (i % 5 - 1) * 100000)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("Pembeli %1").arg(i % 700)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("Jl. Kenanga No. %1").arg(i % 300)) : null);
-    insert.addBindValue(sold ? QVariant(QStringLiteral("0813%1").arg(i % 100000, 7, 10, QLatin1Char('0'))) : null);
-    insert.addBindValue(sold ? dialect.dateValue(bought.addDays(3)) : null);
-    insert.addBindValue(name(sold ? StatusSudahTerjual : StatusBelumTerjual));
-}
-
-const std::vector<const char*>& UnitColumns()
-{
-    static const std::vector<const char*> columns{
-        Col::Kode,           Col::NomorSeri,        Col::NamaBarang,     Col::KondisiBarang,
-        Col::DeskripsiBarang, Col::HargaBeli,       Col::NamaPenjual,    Col::AlamatPenjual,
-        Col::NomorHPPenjual, Col::TanggalPembelian, Col::NamaSparePart,  Col::BiayaSparePart,
-        Col::NamaService,    Col::BiayaService,     Col::NamaNilaiTambah, Col::BiayaNilaiTambah,
-        Col::NamaLainlain,   Col::BiayaLainlain,    Col::HargaJual,      Col::NamaPembeli,
-        Col::AlamatPembeli,  Col::NomorHPPembeli,   Col::TanggalPenjualan, Col::StatusTerjual};
-    return columns;
-}
+const QDate& FirstDay = ReportUnitsFirstDay;
+const QDate& LastDay = ReportUnitsLastDay;
 
 // As many sold units as the size, and as many unsold ones.
 void UseUnits(int size)
 {
-    UseGeneratedDatabase(2 * size, UnitColumns(), BindUnit);
+    UseGeneratedDatabase(2 * size, ReportUnitColumns(), BindReportUnit);
 }
 
 void UseServerUnits(int size)
 {
-    UseGeneratedServerDatabase(2 * size, UnitColumns(), BindUnit);
+    UseGeneratedServerDatabase(2 * size, ReportUnitColumns(), BindReportUnit);
 }
 
 template <class Window>

@@ -1,79 +1,35 @@
 // The start-up: from process start to the main window shown and painted
 // once, measured from outside on the program's own start-up (no operators,
-// so the main window opens at once) on the delivered empty database and on
-// one of 100,000 units, against a bare QMainWindow with a QMdiArea shown and
-// painted in the same harness. Each iteration starts this program again as a
-// child that ends right after its first paint. Then the start-up's schema
-// steps on an up-to-date database, in process.
+// so the main window opens at once; startup_program, which links what the
+// program links) on the delivered empty database and on one of 100,000
+// units, against a bare window (startup_bare, which links Qt Widgets alone:
+// a main window with an MDI area holding one text label). Each iteration
+// starts one of the two as a child process that ends right after its first
+// paint. Then the start-up's schema steps on an up-to-date database, in
+// process.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
 #include "foundation/schema.h"
-#include "platform/programfolder.h"
-#include "startup/submain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
-constexpr const char* ChildArgument = "--startup-child";
 constexpr int StartupUnits = 100000;
-
-// Ends the process once the first main window has been painted whole: the
-// end is queued behind the paint of the window and its children.
-class EndAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
-            && qobject_cast<QMainWindow*>(static_cast<QWidget*>(watched)->window())) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                std::fflush(stdout);
-                _exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
-
-int RunChild(int argc, char** argv, const QString& kind, const QString& folder)
-{
-    static EndAfterFirstPaint end;
-    if (kind == QLatin1String("bare")) {
-        QApplication application(argc, argv);
-        application.installEventFilter(&end);
-        QMainWindow window;
-        window.setCentralWidget(new QMdiArea(&window));
-        window.showMaximized();
-        return QApplication::exec();
-    }
-    return SubMain(argc, argv, [&folder](QApplication& application) {
-        setProgramFolderForTesting(folder);
-        application.installEventFilter(&end);
-    });
-}
 
 // Program folders with a database.ini naming their database: the delivered
 // empty one, and one of 100,000 units made through the start-up's steps.
@@ -132,17 +88,16 @@ QString UnitsFolder()
     return folder;
 }
 
-void TimeChildStarts(benchmark::State& state, const QString& kind, const QString& folder)
+// Starts the program and times it to its end after the first paint.
+void TimeChildStarts(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList arguments{QString::fromLatin1(ChildArgument), kind, folder};
     for (auto _ : state) {
         QProcess child;
         child.setStandardOutputFile(QProcess::nullDevice());
         child.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer timer;
         timer.start();
-        child.start(self, arguments);
+        child.start(program, arguments);
         const bool ended = child.waitForFinished(60000);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -152,14 +107,17 @@ void TimeChildStarts(benchmark::State& state, const QString& kind, const QString
     }
 }
 
+// The bare window, a program of its own beside this one.
 void Startup_BareMainWindow(benchmark::State& state)
 {
-    TimeChildStarts(state, QStringLiteral("bare"), QString());
+    TimeChildStarts(state, QCoreApplication::applicationDirPath() + QStringLiteral("/startup_bare"), {});
 }
 
+// The program's own start-up, in startup_program beside this one.
 void Startup_Program(benchmark::State& state)
 {
-    TimeChildStarts(state, QStringLiteral("program"), state.range(0) == 0 ? DeliveredFolder() : UnitsFolder());
+    TimeChildStarts(state, QCoreApplication::applicationDirPath() + QStringLiteral("/startup_program"),
+                    {state.range(0) == 0 ? DeliveredFolder() : UnitsFolder()});
 }
 
 // The schema steps of every start-up, on the database of 100,000 units that
@@ -183,11 +141,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3 && std::strcmp(argv[1], ChildArgument) == 0)
-        return RunChild(argc, argv, QString::fromLocal8Bit(argv[2]),
-                        argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        std::printf("\nstart-up to the first paint / bare QMainWindow with QMdiArea (target <= 1.5):\n");
+        std::printf("\nstart-up to the first paint / bare window with an MDI area and a label (target <= 1.5):\n");
         const double bare = reporter.time("Startup_BareMainWindow/");
         for (const char* run : {"Startup_Program/0", "Startup_Program/100000"}) {
             const double time = reporter.time(run);

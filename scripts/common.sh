@@ -6,7 +6,7 @@ export DEBIAN_FRONTEND=noninteractive
 PKGS=(cmake g++ pkg-config ninja-build
       qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-mysql
       qtkeychain-qt6-dev libsodium-dev libxlsxwriter-dev libsqlite3-dev
-      libmariadb-dev libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
+      libmariadb-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
       mariadb-server mariadb-client poppler-utils
       fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth)
 

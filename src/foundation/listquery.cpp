@@ -1,7 +1,10 @@
 #include "foundation/listquery.h"
 
+#include "foundation/listrows.h"
 #include "foundation/listtexts.h"
 #include "foundation/sqlitehandle.h"
+
+#include "foundation/mysqlrows.h"
 #include "platform/listview.h"
 
 #include <QSqlDriver>
@@ -13,22 +16,6 @@
 #include <sqlite3.h>
 
 #include <cstring>
-
-class ListQuery::Rows {
-public:
-    virtual ~Rows() = default;
-    virtual bool isActive() const = 0;
-    virtual QString lastError() const = 0;
-    virtual bool next() = 0;
-    virtual QVariant value(int column) const = 0;
-    virtual int field(const QString& name) const = 0;
-    using Held = ListQuery::Held;
-    virtual Held read(int column, QByteArrayView& text) const
-    {
-        Q_UNUSED(text);
-        return value(column).isNull() ? Held::Null : Held::Other;
-    }
-};
 
 namespace {
 
@@ -203,7 +190,7 @@ ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statemen
 {
     if (sqlite3* handle = SqliteHandle(database))
         m_rows = std::make_unique<SqliteRows>(handle, statement);
-    else
+    else if (!(m_rows = MysqlListRows(database, statement)))
         m_rows = std::make_unique<QueryRows>(database, statement);
 }
 
@@ -247,6 +234,9 @@ bool ListQuery::isNull(int column) const
 
 QByteArray ListQuery::key(int column) const
 {
+    QByteArray own;
+    if (m_rows && m_rows->key(column, own))
+        return own;
     QByteArrayView text;
     switch (m_rows ? m_rows->read(column, text) : Held::Null) {
     case Held::Utf8: return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());

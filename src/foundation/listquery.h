@@ -26,9 +26,11 @@ bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const List
 // Runs a list's or a report's statement forward only and hands over its rows.
 // On the embedded road the rows come straight from SQLite's own statement on
 // the connection's handle (a hundred thousand rows read in a fraction of
-// what the general query machinery takes); on the server through QSqlQuery.
-// Either way a value reads as QSqlQuery::value() gives it on that road: text,
-// whole numbers as qlonglong, reals as double, a null as a null QString.
+// what the general query machinery takes); on the server through the
+// client library's prepared statement on the driver's connection, its rows
+// streamed. Either way a value reads as QSqlQuery::value() gives it on that
+// road (on the embedded one: text, whole numbers as qlonglong, reals as
+// double, a null as a null QString).
 class ListView;
 
 class ListQuery {

@@ -6,6 +6,7 @@
 #include "foundation/sqldialect.h"
 #include "platform/desktopopener.h"
 #include "platform/printcanvas.h"
+#include "platform/runtimelibrary.h"
 #include "reports/reportrules.h"
 
 #include <QDir>
@@ -21,6 +22,40 @@
 #include <vector>
 
 namespace {
+
+// The spreadsheet library's functions, the library opened the first time
+// the goods are exported.
+struct SheetLibrary {
+#define MERAPU_SHEET_FUNCTIONS(F) \
+    F(format_set_num_format) \
+    F(lxw_strerror) \
+    F(workbook_add_format) \
+    F(workbook_add_worksheet) \
+    F(workbook_close) \
+    F(workbook_new_opt) \
+    F(worksheet_set_column) \
+    F(worksheet_write_datetime) \
+    F(worksheet_write_number) \
+    F(worksheet_write_string)
+#define MERAPU_SHEET_MEMBER(name) decltype(&::name) name = nullptr;
+    MERAPU_SHEET_FUNCTIONS(MERAPU_SHEET_MEMBER)
+#undef MERAPU_SHEET_MEMBER
+};
+
+// Null when the library is not there or lacks a function.
+const SheetLibrary* LoadedSheetLibrary()
+{
+    static const SheetLibrary* const library = []() -> const SheetLibrary* {
+        static const RuntimeLibrary loaded(MERAPU_XLSXWRITER_LIBRARY, RuntimeLibrary::Open::Load);
+        static SheetLibrary functions;
+        bool whole = true;
+#define MERAPU_SHEET_RESOLVE(name) whole = loaded.resolve(#name, functions.name) && whole;
+        MERAPU_SHEET_FUNCTIONS(MERAPU_SHEET_RESOLVE)
+#undef MERAPU_SHEET_RESOLVE
+        return whole ? &functions : nullptr;
+    }();
+    return library;
+}
 
 // Excel holds no longer text in a cell, and no wider column.
 constexpr qsizetype MaxCellText = 32767;
@@ -83,16 +118,19 @@ enum class SheetTexts { Inline, Shared };
 // The sheet being written, and the widest text of each of its columns.
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns, SheetTexts texts)
-        : m_sheet(sheet), m_texts(texts), m_widths(columns, 0)
+    SheetWriter(const SheetLibrary& xlsx, lxw_workbook* workbook, lxw_worksheet* sheet, size_t columns, SheetTexts texts)
+        : m_xlsx(xlsx)
+        , m_sheet(sheet)
+        , m_texts(texts)
+        , m_widths(columns, 0)
     {
-        m_dateFormat = workbook_add_format(workbook);
-        format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
+        m_dateFormat = m_xlsx.workbook_add_format(workbook);
+        m_xlsx.format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
     }
 
     void number(lxw_row_t row, lxw_col_t column, double value)
     {
-        check(worksheet_write_number(m_sheet, row, column, value, nullptr));
+        check(m_xlsx.worksheet_write_number(m_sheet, row, column, value, nullptr));
         // Prices repeat from row to row: each is measured once.
         auto found = m_numberWidths.constFind(value);
         if (found == m_numberWidths.constEnd())
@@ -109,7 +147,7 @@ public:
             return;
         }
         const QByteArray utf8 = SheetText(value.left(MaxCellText)).toUtf8();
-        check(worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
+        check(m_xlsx.worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
         widen(column, std::min(value.size(), MaxCellText));
     }
 
@@ -128,7 +166,7 @@ public:
         }
         if (!value)
             return text(row, column, stored.toString());
-        check(worksheet_write_datetime(m_sheet, row, column, &*value, m_dateFormat));
+        check(m_xlsx.worksheet_write_datetime(m_sheet, row, column, &*value, m_dateFormat));
         widen(column, 11); // "dd-MMM-yyyy"
     }
 
@@ -136,7 +174,7 @@ public:
     {
         for (size_t column = 0; column < m_widths.size(); ++column)
             if (m_widths[column] > 0)
-                worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
+                m_xlsx.worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
                                      std::min(MaxColumnWidth, double(m_widths[column]) + 1), nullptr);
     }
 
@@ -168,6 +206,7 @@ private:
         return lxw_datetime{day.year(), day.month(), day.day(), time.hour(), time.minute(), double(time.second())};
     }
 
+    const SheetLibrary& m_xlsx;
     lxw_worksheet* m_sheet;
     SheetTexts m_texts;
     bool m_needsSharedTexts = false;
@@ -194,19 +233,26 @@ SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, c
         return result;
     }
 
+    const SheetLibrary* xlsx = LoadedSheetLibrary();
+    if (!xlsx) {
+        outcome.error = QStringLiteral("%1 not found").arg(QString::fromLatin1(MERAPU_XLSXWRITER_LIBRARY));
+        return result;
+    }
+    // Rows go out one after another, so the library keeps only the current
+    // one in memory: a hundred thousand goods need no more than ten.
     lxw_workbook_options options{};
     options.constant_memory = texts == SheetTexts::Inline ? LXW_TRUE : LXW_FALSE;
     const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
+    lxw_workbook* workbook = xlsx->workbook_new_opt(file.constData(), &options);
     if (!workbook) {
         outcome.error = QStringLiteral("workbook");
         return result;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
+    lxw_worksheet* sheet = xlsx->workbook_add_worksheet(workbook, "Sheet1");
     const QSqlRecord record = query.record();
     const std::vector<ColumnKind> kinds = columnKinds(record);
     const int columns = record.count();
-    SheetWriter writer(workbook, sheet, size_t(columns), texts);
+    SheetWriter writer(*xlsx, workbook, sheet, size_t(columns), texts);
     lxw_row_t row = 0;
     while (!writer.needsSharedTexts() && query.next()) {
         for (int i = 0; i < columns; ++i) {
@@ -231,16 +277,16 @@ SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, c
     }
     if (writer.needsSharedTexts()) {
         result.needsSharedTexts = true;
-        workbook_close(workbook);
+        xlsx->workbook_close(workbook);
         QFile::remove(path);
         return result;
     }
     writer.fitColumns();
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = xlsx->workbook_close(workbook);
     outcome.rows = int(row);
     const lxw_error error = writer.error() != LXW_NO_ERROR ? writer.error() : closed;
     if (error != LXW_NO_ERROR || !QFile::exists(path)) {
-        outcome.error = QString::fromUtf8(lxw_strerror(error));
+        outcome.error = QString::fromUtf8(xlsx->lxw_strerror(error));
         QFile::remove(path);
         return result;
     }

@@ -19,6 +19,35 @@
 
 namespace {
 
+// The desktop's picture: a picture stretched over the label, or the built-in
+// picture drawn straight at the label's size (no picture is made for it).
+class PictureLabel final : public QLabel {
+public:
+    explicit PictureLabel(QWidget* parent)
+        : QLabel(parent)
+    {
+    }
+    void setBuiltIn(bool builtIn)
+    {
+        m_builtIn = builtIn;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!m_builtIn) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        FrmMuka::DrawBuiltInPicture(painter, size());
+    }
+
+private:
+    bool m_builtIn = false;
+};
+
 constexpr int ClockWidthTwips = 3615;
 constexpr int ClockHeightTwips = 375;
 constexpr int ClockTopTwips = 240;
@@ -42,7 +71,7 @@ FrmMuka::FrmMuka()
     setObjectName(QStringLiteral("FrmMuka"));
     setWindowTitle(QString());
 
-    Image1 = new QLabel(this);
+    Image1 = new PictureLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,8 +101,8 @@ void FrmMuka::Form_Load()
     }
     AturBackground();
     // The built-in picture is drawn only when there is no wallpaper to show.
-    if (m_shown.isNull())
-        showPicture(BuiltInPicture(), true);
+    if (m_builtIn)
+        static_cast<PictureLabel*>(Image1)->setBuiltIn(true);
     TimerJam->start();
 }
 
@@ -89,7 +118,7 @@ void FrmMuka::AturBackground()
     const QImage picture = QImage::fromData(bytes);
     if (picture.isNull())
         return;
-    showPicture(picture, false);
+    showPicture(picture);
 }
 
 void FrmMuka::AturPenampilanJam()
@@ -98,11 +127,19 @@ void FrmMuka::AturPenampilanJam()
     LblLihatSekarang->show();
 }
 
-void FrmMuka::showPicture(const QImage& picture, bool builtIn)
+void FrmMuka::showPicture(const QImage& picture)
 {
     m_shown = picture;
-    m_builtIn = builtIn;
+    m_builtIn = false;
+    static_cast<PictureLabel*>(Image1)->setBuiltIn(false);
     Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+const QImage& FrmMuka::ShownPicture() const
+{
+    if (m_builtIn && m_shown.isNull())
+        m_shown = BuiltInPicture();
+    return m_shown;
 }
 
 void FrmMuka::AturPosisi(bool withPicture)
@@ -121,9 +158,23 @@ void FrmMuka::resizeEvent(QResizeEvent* event)
 
 QImage FrmMuka::BuiltInPicture()
 {
-    QImage image(800, 450, QImage::Format_ARGB32_Premultiplied);
+    QImage image(BuiltInPictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    DrawBuiltInPicture(painter, BuiltInPictureSize);
+    return image;
+}
+
+void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
+{
+    // The picture's places stretched to the size; the title's letters keep
+    // their shape, grown with the height.
+    const double across = size.width() / double(BuiltInPictureSize.width());
+    const double down = size.height() / double(BuiltInPictureSize.height());
+    auto place = [&](double x, double y, double width, double height) {
+        return QRectF(x * across, y * down, width * across, height * down);
+    };
+    auto titleFont = [&](double points) { return WinFont(QStringLiteral("Verdana"), points * down, true); };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -134,22 +185,21 @@ QImage FrmMuka::BuiltInPicture()
     const QString first = split > 0 ? title.left(split) : title;
     const QString second = split > 0 ? title.mid(split + 1) : QString();
 
-    const QRectF upper(150, 120, 500, 90);
-    const QRectF lower(210, 222, 380, 110);
+    const QRectF upper = place(150, 120, 500, 90);
+    const QRectF lower = place(210, 222, 380, 110);
     QPainterPath panel;
-    panel.addRoundedRect(upper, 18, 18);
+    panel.addRoundedRect(upper, 18 * across, 18 * down);
     painter.fillPath(panel, QColor(255, 128, 0, 230));
     if (!second.isEmpty()) {
         QPainterPath panel2;
-        panel2.addRoundedRect(lower, 18, 18);
+        panel2.addRoundedRect(lower, 18 * across, 18 * down);
         painter.fillPath(panel2, QColor(21, 66, 139, 230));
     }
     painter.setPen(Qt::white);
-    painter.setFont(WinFont(QStringLiteral("Verdana"), 40, true));
+    painter.setFont(titleFont(40));
     painter.drawText(upper, Qt::AlignCenter, first);
     if (!second.isEmpty()) {
-        painter.setFont(WinFont(QStringLiteral("Verdana"), 50, true));
+        painter.setFont(titleFont(50));
         painter.drawText(lower, Qt::AlignCenter, second);
     }
-    return image;
 }

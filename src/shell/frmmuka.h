@@ -4,8 +4,10 @@
 #include "platform/singleinstance.h"
 
 #include <QImage>
+#include <QSize>
 
 class QLabel;
+class QPainter;
 class QTimer;
 
 // The desktop: the child window behind all others in the main window, with
@@ -31,12 +33,15 @@ public:
     void AturPenampilanJam();
 
     // The picture the desktop shows (before stretching).
-    const QImage& ShownPicture() const { return m_shown; }
+    const QImage& ShownPicture() const;
     bool ShowsBuiltInPicture() const { return m_builtIn; }
 
     // The picture shown when there is no wallpaper: the product's name on
-    // coloured panels, transparent around them.
+    // coloured panels, transparent around them, in BuiltInPictureSize. The
+    // desktop draws it straight at its own size.
+    static constexpr QSize BuiltInPictureSize{800, 450};
     static QImage BuiltInPicture();
+    static void DrawBuiltInPicture(QPainter& painter, const QSize& size);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,8 +50,8 @@ private:
     FrmMuka();
     void Form_Load();
     void AturPosisi(bool withPicture);
-    void showPicture(const QImage& picture, bool builtIn);
+    void showPicture(const QImage& picture);
 
-    QImage m_shown;
+    mutable QImage m_shown; // made on demand for the built-in picture
     bool m_builtIn = true;
 };

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 namespace {
 
 // Every value of every row, with its type, as the general query reads it.
@@ -57,7 +59,7 @@ void ExpectSameRows(QSqlDatabase database, const ListStatement& statement, int c
             SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
             const QVariant& want = expected[r][c];
             const QVariant& got = actual[r][c];
-            EXPECT_EQ(got.metaType(), want.metaType());
+            EXPECT_STREQ(got.metaType().name(), want.metaType().name());
             EXPECT_EQ(got.isNull(), want.isNull());
             EXPECT_EQ(got, want);
             EXPECT_EQ(got.toString(), want.toString());
@@ -118,6 +120,117 @@ void ExpectRefusedStatementSaysSo(QSqlDatabase database)
     EXPECT_FALSE(unbound.isActive() && unbound.next());
 }
 
+// Every kind of column the server's tables and the lists' expressions give,
+// with the values that break a careless reading: nulls, empty texts, emoji,
+// quotes, a text longer than any buffer, a binary collation's text and a
+// blob with zero bytes, the ends of the whole numbers, tiny and huge reals,
+// and the server's zero day.
+void MakeServerSamples(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "CREATE TABLE Ragam (Urut INT, Teks TEXT, Kunci VARCHAR(250), Biner VARCHAR(50) COLLATE utf8mb4_bin, "
+        "Panjang LONGTEXT, Gumpal BLOB, Waktu DATETIME, Hari DATE, Jam TIME, Angka DOUBLE, Desimal DECIMAL(14,2), "
+        "Kecil TINYINT, Besar BIGINT, Positif BIGINT UNSIGNED) DEFAULT CHARSET=utf8mb4")))
+        << query.lastError().text().toStdString();
+    query.prepare(QStringLiteral("INSERT INTO Ragam VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QVariantList rows[] = {
+        {1, QStringLiteral("Kopi \"Luwak\" 'asli' \\ ñ € ") + emoji, QStringLiteral("  blanks  "),
+         QStringLiteral("Bïnär ü"), QString(70000, QLatin1Char('x')) + emoji, QByteArray("\x00\x01\xff", 3),
+         QDateTime(QDate(2012, 3, 5), QTime(10, 15, 7)), QDate(2012, 3, 5), QTime(23, 59, 59), 1500000.5,
+         QStringLiteral("12345678.90"), -128, std::numeric_limits<qlonglong>::max(),
+         std::numeric_limits<qulonglong>::max()},
+        {2, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QByteArray(""),
+         QDateTime(QDate(1000, 1, 1), QTime(0, 0)), QDate(9999, 12, 31), QTime(0, 0), -1.2345678901234567e-300,
+         QStringLiteral("-0.01"), 127, std::numeric_limits<qlonglong>::min(), 0},
+        {3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {4, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString(300, QChar(0x00E9)),
+         QByteArray(1000, '\x7f'), QVariant(), QVariant(), QVariant(), 1e300, QStringLiteral("0"), 0, 0, 1},
+    };
+    for (const QVariantList& row : rows) {
+        for (const QVariant& value : row)
+            query.addBindValue(value);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+    // The server's zero day, as an old table may hold it.
+    ASSERT_TRUE(QSqlQuery(database).exec(QStringLiteral(
+        "INSERT INTO Ragam (Urut, Waktu, Hari, Jam) VALUES (5, '0000-00-00 00:00:00', '0000-00-00', '-838:59:59')")))
+        << query.lastError().text().toStdString();
+}
+
+void ExpectServerColumnsAsTheGeneralQuery(QSqlDatabase database)
+{
+    ExpectSameRows(database, {QStringLiteral("SELECT * FROM Ragam ORDER BY Urut"), {}}, 14);
+    // What the lists' statements work out on the server: joined and trimmed
+    // texts, sums, counts, days of moments, numbers as text.
+    ExpectSameRows(database,
+                   {QStringLiteral("SELECT CONCAT(Teks, Kunci), TRIM(Kunci), IFNULL(Teks, ''), DATE(Waktu), "
+                                   "CAST(Angka AS CHAR), Angka * 2, Desimal + 1, Urut + 0, NULL, Angka / 3, "
+                                   "Angka * 1.1, -Angka / 7, Urut + 0.1 + 0.2, Urut * 1e15 + 0.5 "
+                                   "FROM Ragam ORDER BY Urut"),
+                    {}},
+                   14);
+    ExpectSameRows(database,
+                   {QStringLiteral("SELECT COUNT(*), SUM(Angka), SUM(Desimal), MAX(Waktu), MIN(Teks) FROM Ragam "
+                                   "WHERE Urut >= ? AND Teks <> ? AND Waktu < ?"),
+                    {1, QStringLiteral("zzz"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))}},
+                   5);
+    // Texts come as the server sent them, without the general query's copy.
+    ListQuery query(database, {QStringLiteral("SELECT Teks, Urut FROM Ragam WHERE Urut = ?"), {1}});
+    ASSERT_TRUE(query.next());
+    QByteArrayView text;
+    ASSERT_TRUE(query.utf8(0, text));
+    EXPECT_EQ(QString::fromUtf8(text), query.value(0).toString());
+    EXPECT_FALSE(query.utf8(1, text));
+    EXPECT_EQ(query.field(QStringLiteral("urut")), 1);
+    EXPECT_FALSE(query.next());
+}
+
+// The connection serves the general query after a list's statement however
+// the statement ended: read to its end, let go after one row or before any,
+// or refused.
+void ExpectConnectionServesAfterwards(QSqlDatabase database)
+{
+    auto serves = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QSqlQuery check(database);
+        EXPECT_TRUE(check.exec(QStringLiteral("SELECT COUNT(*) FROM Ragam"))) << check.lastError().text().toStdString();
+        EXPECT_TRUE(check.next());
+        EXPECT_EQ(check.value(0).toInt(), 5);
+    };
+    const ListStatement all{QStringLiteral("SELECT * FROM Ragam ORDER BY Urut"), {}};
+    {
+        ListQuery query(database, all);
+        while (query.next()) {
+        }
+        EXPECT_TRUE(query.lastError().isEmpty());
+    }
+    serves("read to the end");
+    {
+        ListQuery query(database, all);
+        ASSERT_TRUE(query.next());
+        query.finish();
+    }
+    serves("let go after one row");
+    {
+        ListQuery query(database, all);
+        EXPECT_TRUE(query.isActive());
+    }
+    serves("let go before any row");
+    {
+        ListQuery query(database, {QStringLiteral("SELECT Nothing FROM Ragam"), {}});
+        EXPECT_FALSE(query.isActive());
+    }
+    serves("refused");
+    {
+        ListQuery query(database, {QStringLiteral("SELECT Urut FROM Ragam WHERE Urut = ?"), {}});
+        EXPECT_FALSE(query.isActive() && query.next());
+    }
+    serves("without its bound value");
+}
+
 } // namespace
 
 TEST(ListQuery, EmbeddedRowsReadAsTheGeneralQueryReadsThem)
@@ -157,6 +270,22 @@ TEST(ListQuery, ServerRowsReadAsTheGeneralQueryReadsThemMysql)
         MakeSamples(database, QStringLiteral("BLOB"));
         ExpectSameAsTheGeneralQuery(database);
         ExpectRefusedStatementSaysSo(database);
+        MakeServerSamples(database);
+        ExpectServerColumnsAsTheGeneralQuery(database);
+        ExpectConnectionServesAfterwards(database);
+
+        // A connection the server has let go: the list says it was not read.
+        QSqlQuery id(database);
+        ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+        {
+            QSqlDatabase root = server.rootConnection(QStringLiteral("t-listquery-kill"));
+            QSqlQuery(root).exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong()));
+            root.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("t-listquery-kill"));
+        ListQuery lost(database, {QStringLiteral("SELECT Urut FROM Ragam"), {}});
+        EXPECT_FALSE(lost.isActive() && lost.next());
+        EXPECT_FALSE(lost.lastError().trimmed().isEmpty());
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("t-listquery"));
