@@ -2,12 +2,12 @@
 
 #include "foundation/listtexts.h"
 #include "platform/listview.h"
+#include "platform/storedtext.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringDecoder>
 
 #include <sqlite3.h>
 
@@ -114,11 +114,10 @@ public:
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
         }
         default: {
-            // A leading byte-order mark is kept, as the driver's reading keeps it.
+            // Decoded as the engine's own conversion to UTF-16 decodes it,
+            // which is what the driver reads: malformed bytes included.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                             | QStringDecoder::Flag::ConvertInitialBom);
-            return QVariant(QString(decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_statement, column)))));
+            return QVariant(StoredUtf8Text(QByteArrayView(text, sqlite3_column_bytes(m_statement, column))));
         }
         }
     }

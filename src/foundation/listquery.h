@@ -28,7 +28,9 @@ bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const List
 // the connection's handle (a hundred thousand rows read in a fraction of
 // what the general query machinery takes); on the server through QSqlQuery.
 // Either way a value reads as QSqlQuery::value() gives it on that road: text,
-// whole numbers as qlonglong, reals as double, a null as a null QString.
+// whole numbers as qlonglong, reals as double, a null as a null QString; a
+// stored text that is not well-formed UTF-8 as the engine's own conversion
+// reads it (StoredUtf8Text), in value() and in the list's cells alike.
 class ListView;
 
 class ListQuery {

@@ -52,38 +52,65 @@ public:
     QColor cellColour(int row, int column) const;
     int count() const { return m_rowCount; }
 
+    // What the rows' texts hold: the bytes of the store in use (one a
+    // character for a text of Latin-1 characters, two otherwise), and the
+    // store and cells together as mapped from the system.
+    qsizetype textBytes() const { return qsizetype(m_textUsed); }
+    qsizetype heldBytes() const { return qsizetype(m_text.capacity() + m_cellStore.capacity()); }
+
+    // A region of memory taken straight from the system that grows without
+    // copying (its pages are moved), in large pages where the system gives
+    // them: a fill of a hundred thousand rows takes few page faults.
+    class Region {
+    public:
+        Region() = default;
+        ~Region();
+        Region(const Region&) = delete;
+        Region& operator=(const Region&) = delete;
+        char* data() const { return m_data; }
+        size_t capacity() const { return m_capacity; }
+        // Room for at least `bytes`, keeping what it holds; false when the
+        // system has no more memory.
+        bool reserve(size_t bytes) { return bytes <= m_capacity || grow(bytes); }
+        void release();
+
+    private:
+        bool grow(size_t bytes);
+        char* m_data = nullptr;
+        size_t m_capacity = 0;
+    };
+
 private:
     // Cells live in one flat array, row after row, m_stride cells a row: a
-    // fill of many rows allocates once instead of once per row. A cell is
-    // where its text lies in the text store: the texts of all cells end to
-    // end in large blocks, so that a cell costs its characters and no
-    // allocation of its own. A text that replaces another leaves the old one
-    // unused in its block until the list is cleared.
+    // fill of many rows asks the system for memory a few times instead of
+    // once per row. A cell is where its text lies in the text store: the
+    // texts of all cells end to end, so that a cell costs its characters and
+    // no allocation of its own. A text of Latin-1 characters (every plain
+    // text of a shop) takes one byte a character, any other two (UTF-16); a
+    // text that replaces another leaves the old one unused in the store
+    // until the list is cleared.
     struct Cell {
-        quint32 block = 0;
-        quint32 offset = 0;
-        quint32 length = 0;
+        quint32 offset = 0; // in bytes
+        quint32 length = 0; // in characters, with WideCell for UTF-16
     };
+    static constexpr quint32 WideCell = 0x80000000u;
     void restride(size_t stride);
     size_t at(int row, int column) const { return size_t(row) * m_stride + size_t(column); }
-    // Room for `length` characters at the end of the store.
-    char16_t* allocate(Cell& cell, qsizetype length);
-    // Gives back what an allocation did not use (it was the last one).
-    void shrinkLast(Cell& cell, qsizetype length);
+    Cell* cells() const { return reinterpret_cast<Cell*>(m_cellStore.data()); }
+    // Room for `bytes` at the end of the store, aligned for UTF-16 when
+    // `wide`; nullptr (and an empty cell) when the store cannot grow.
+    char* allocate(Cell& cell, size_t bytes, bool wide);
     QString text(const Cell& cell) const;
     void store(int row, int column, const QString& text);
-    int appendRow();
+    void storeUtf8(Cell& cell, QByteArrayView utf8);
+    bool appendRow();
 
-    struct Block {
-        std::unique_ptr<char16_t[]> text;
-        qsizetype size = 0;
-        qsizetype used = 0;
-    };
-    std::vector<Block> m_blocks;
-    size_t m_current = 0; // the block that new texts go to
+    Region m_text;
+    size_t m_textUsed = 0;
+    Region m_cellStore;
+    size_t m_cellCount = 0; // cells in use, m_rowCount * m_stride
     std::vector<Column> m_columns;
-    std::vector<Cell> m_cells;
-    std::vector<QColor> m_colours; // empty until a cell's colour is set, then as m_cells
+    std::vector<QColor> m_colours; // empty until a cell's colour is set, then one a cell
     std::vector<QColor> m_rowColours; // empty until a row's colour is set, then one a row
     size_t m_stride = 1;
     int m_rowCount = 0;
@@ -108,11 +135,11 @@ public:
     void EndFill();
     int AddRow(const QString& text);
     // A row whose own text is its running number (1, 2, ...).
-    int AddNumberedRow(int number);
+    int AddNumberedRow(int number) { return m_model->addNumberedRow(number); }
     void Reserve(int rows);
     // Column 0 is the row's own text, 1.. its sub-items.
-    void SetCell(int row, int column, const QString& text);
-    void SetCellUtf8(int row, int column, QByteArrayView utf8);
+    void SetCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
+    void SetCellUtf8(int row, int column, QByteArrayView utf8) { m_model->setCellUtf8(row, column, utf8); }
     QString Cell(int row, int column) const;
     void SetCellColour(int row, int column, const QColor& colour);
     void SetRowColour(int row, const QColor& colour);
