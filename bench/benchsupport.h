@@ -174,7 +174,9 @@ void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement 
 // A list window as its benchmarks see it. Its runs, at every list size, are
 // name_FirstFill (the first fill of a window just made, memory from the
 // system included), name_Refill (the same window filled again),
-// name_FirstPaint (the first fill of a new window and its first paint) and
+// name_FirstPaint (the first paint of the list after the first fill of a
+// new window, the paint alone; with the first fill, what the operator waits
+// for from the click to the painted list) and
 // name_Steps (the bare step loop over the same statement, on the same
 // connection with the same page cache and memory map); after the first
 // fills, the window's memory growth over one fill is kept against the UTF-8

@@ -33,7 +33,11 @@ char* mapRegion(size_t bytes)
 {
     const bool large = bytes >= LargePage;
     const size_t slack = large ? LargePage : 0;
-    void* raw = ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // A small region is faulted in whole at once (one call instead of a
+    // fault a page); a large one a large page at a time as it is written.
+    const int populate = large ? 0 : MAP_POPULATE;
+    void* raw =
+        ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (raw == MAP_FAILED)
         return nullptr;
     if (!large)
