@@ -209,13 +209,21 @@ sqlite3* sqliteHandle(const QSqlDatabase& database)
 
 ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
 {
-    if (sqlite3* handle = sqliteHandle(database))
+    if (sqlite3* handle = sqliteHandle(database)) {
         m_rows = std::make_unique<SqliteRows>(handle, statement);
-    else
+        m_engine = true;
+    } else
         m_rows = std::make_unique<QueryRows>(database, statement);
 }
 
 ListQuery::~ListQuery() = default;
+
+ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
+{
+    if (m_engine)
+        return static_cast<const SqliteRows*>(m_rows.get())->SqliteRows::read(column, text);
+    return m_rows ? m_rows->read(column, text) : Held::Null;
+}
 
 bool ListQuery::isActive() const
 {
@@ -244,19 +252,19 @@ int ListQuery::field(const QString& name) const
 
 bool ListQuery::utf8(int column, QByteArrayView& text) const
 {
-    return m_rows && m_rows->read(column, text) == Held::Utf8;
+    return read(column, text) == Held::Utf8;
 }
 
 bool ListQuery::isNull(int column) const
 {
     QByteArrayView text;
-    return !m_rows || m_rows->read(column, text) == Held::Null;
+    return read(column, text) == Held::Null;
 }
 
 QByteArray ListQuery::key(int column) const
 {
     QByteArrayView text;
-    switch (m_rows ? m_rows->read(column, text) : Held::Null) {
+    switch (read(column, text)) {
     case Held::Utf8: return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
     case Held::Null: return QByteArray();
     case Held::Other: break;
@@ -276,11 +284,7 @@ QByteArray ListQuery::key(int column) const
 void ListQuery::finish()
 {
     m_rows.reset();
-}
-
-ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
-{
-    return m_rows ? m_rows->read(column, text) : Held::Null;
+    m_engine = false;
 }
 
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field)
@@ -331,11 +335,6 @@ const QString& ListFieldTexts::text(const ListQuery& query, int field, const QBy
     return last.text;
 }
 
-ListDateCells::ListDateCells()
-    : m_texts(ListDateText)
-{
-}
-
 void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     const QByteArray key = query.key(field);
@@ -344,7 +343,17 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    list.SetCell(row, column, m_texts.text(query, field, key));
+    if (size_t(field) >= m_last.size())
+        m_last.resize(size_t(field) + 1);
+    Last& last = m_last[size_t(field)];
+    if (last.key.isNull() || last.key != key) {
+        auto known = m_texts.constFind(key);
+        if (known == m_texts.cend())
+            known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)).toUtf8());
+        last.key = known.key();
+        last.utf8 = known.value();
+    }
+    list.SetCellUtf8(row, column, last.utf8);
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

@@ -70,6 +70,8 @@ public:
 
 private:
     std::unique_ptr<Rows> m_rows;
+    // The rows are the engine's own statement: read without a virtual call.
+    bool m_engine = false;
 };
 
 // Puts the field's text, as value(field).toString() reads it, into a cell of
@@ -112,9 +114,17 @@ private:
 // stored value and put into the cells of the rows that hold it.
 class ListDateCells {
 public:
-    ListDateCells();
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
-    ListFieldTexts m_texts;
+    // The UTF-8 of each day's text, by the stored value's key, put into the
+    // cells as it is (a text made here is well-formed, so it reads back
+    // exactly); and the day of each field's previous row, which spares most
+    // of the look-ups.
+    QHash<QByteArray, QByteArray> m_texts;
+    struct Last {
+        QByteArray key;
+        QByteArray utf8;
+    };
+    std::vector<Last> m_last; // by field
 };

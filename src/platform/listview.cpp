@@ -56,31 +56,6 @@ char* mapRegion(size_t bytes)
     return aligned;
 }
 
-// Whether no byte has its high bit set, eight bytes at a time.
-bool isAscii(const char* bytes, size_t size)
-{
-    constexpr quint64 HighBits = 0x8080808080808080ull;
-    quint64 high = 0;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, 8);
-        high |= word;
-    }
-    if (i < size) {
-        if (size >= 8) {
-            // The last eight bytes, some of them looked at already.
-            quint64 word;
-            std::memcpy(&word, bytes + size - 8, 8);
-            high |= word;
-        } else {
-            for (; i < size; ++i)
-                high |= quint8(bytes[i]);
-        }
-    }
-    return (high & HighBits) == 0;
-}
-
 bool isLatin1(const QChar* text, qsizetype length)
 {
     char16_t high = 0;
@@ -385,7 +360,7 @@ void ListModel::setCell(int row, int column, const QString& text)
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
-void ListModel::setCellUtf8(int row, int column, QByteArrayView utf8)
+void ListModel::setCellUtf8Slowly(int row, int column, QByteArrayView utf8)
 {
     if (row < 0 || row >= m_rowCount || column < 0)
         return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QByteArrayView>
 #include <QTreeView>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,14 @@ public:
     void reserve(int rows);
     void setCell(int row, int column, const QString& text);
     // The same from UTF-8 text, decoded straight into the list's storage.
-    void setCellUtf8(int row, int column, QByteArrayView utf8);
+    void setCellUtf8(int row, int column, QByteArrayView utf8)
+    {
+        // A fill's plain text goes straight in; anything else the long way.
+        if (m_filling && row >= 0 && row < m_rowCount && column >= 0 && size_t(column) < m_stride
+            && storePlain(cells()[at(row, column)], utf8))
+            return;
+        setCellUtf8Slowly(row, column, utf8);
+    }
     QString cell(int row, int column) const;
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
@@ -103,6 +111,48 @@ private:
     QString text(const Cell& cell) const;
     void store(int row, int column, const QString& text);
     void storeUtf8(Cell& cell, QByteArrayView utf8);
+    void setCellUtf8Slowly(int row, int column, QByteArrayView utf8);
+    // Whether no byte has its high bit set, eight bytes at a time.
+    static bool isAscii(const char* bytes, size_t size)
+    {
+        constexpr quint64 HighBits = 0x8080808080808080ull;
+        quint64 high = 0;
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            high |= word;
+        }
+        if (i < size) {
+            if (size >= 8) {
+                // The last eight bytes, some of them looked at already.
+                quint64 word;
+                std::memcpy(&word, bytes + size - 8, 8);
+                high |= word;
+            } else {
+                for (; i < size; ++i)
+                    high |= quint8(bytes[i]);
+            }
+        }
+        return (high & HighBits) == 0;
+    }
+    // Stores a plain (ASCII) text where the store has room for it; false,
+    // storing nothing, for any other.
+    bool storePlain(Cell& cell, QByteArrayView utf8)
+    {
+        const size_t size = size_t(utf8.size());
+        if (size == 0) {
+            cell = Cell();
+            return true;
+        }
+        if (m_textUsed + size > m_text.capacity() || m_textUsed + size > 0xFFFFFFFFu || !isAscii(utf8.data(), size))
+            return false;
+        std::memcpy(m_text.data() + m_textUsed, utf8.data(), size);
+        cell.offset = quint32(m_textUsed);
+        cell.length = quint32(size);
+        m_textUsed += size;
+        return true;
+    }
     bool appendRow();
 
     Region m_text;
