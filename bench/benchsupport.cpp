@@ -588,18 +588,32 @@ void Steps(benchmark::State& state, const ListBench& list)
 
 } // namespace
 
+namespace {
+
+// A run whose iterations each make a window (or fill one untimed) counts
+// its iterations: the benchmark's time counts only what is timed, so a
+// minimum time would make it repeat the untimed part for minutes.
+void CountedRuns(benchmark::internal::Benchmark* benchmark, int perMillion)
+{
+    for (int size : ListSizes())
+        benchmark->Args({size})->Iterations(std::max(3, int(qint64(perMillion) * 10000 / size)));
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
 void RegisterListBenchmarks(const std::vector<ListBench>& lists)
 {
     for (const ListBench& list : lists) {
-        benchmark::RegisterBenchmark((list.name + "_FirstFill").c_str(),
-                                     [list](benchmark::State& state) { FirstFills(state, list, false); })
-            ->Apply(OverListSizes);
+        CountedRuns(benchmark::RegisterBenchmark((list.name + "_FirstFill").c_str(),
+                                                 [list](benchmark::State& state) { FirstFills(state, list, false); }),
+                    100);
         benchmark::RegisterBenchmark((list.name + "_Refill").c_str(),
                                      [list](benchmark::State& state) { Refills(state, list); })
             ->Apply(OverListSizes);
-        benchmark::RegisterBenchmark((list.name + "_FirstPaint").c_str(),
-                                     [list](benchmark::State& state) { FirstFills(state, list, true); })
-            ->Apply(OverListSizes);
+        CountedRuns(benchmark::RegisterBenchmark((list.name + "_FirstPaint").c_str(),
+                                                 [list](benchmark::State& state) { FirstFills(state, list, true); }),
+                    50);
         benchmark::RegisterBenchmark((list.name + "_Steps").c_str(),
                                      [list](benchmark::State& state) { Steps(state, list); })
             ->Apply(OverListSizes);
