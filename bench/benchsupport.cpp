@@ -591,13 +591,17 @@ void Steps(benchmark::State& state, const ListBench& list)
 namespace {
 
 // A run whose iterations each make a window (or fill one untimed) counts
-// its iterations: the benchmark's time counts only what is timed, so a
-// minimum time would make it repeat the untimed part for minutes.
-void CountedRuns(benchmark::internal::Benchmark* benchmark, int perMillion)
+// its iterations, fewer for a larger size: the benchmark's time counts only
+// what is timed, so a minimum time would make it repeat the untimed part for
+// minutes. One registration a size, as the count is the registration's.
+void RegisterCountedRuns(const std::string& name, const std::function<void(benchmark::State&)>& run,
+                         int atTenThousand)
 {
     for (int size : ListSizes())
-        benchmark->Args({size})->Iterations(std::max(3, int(qint64(perMillion) * 10000 / size)));
-    benchmark->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
+            ->Arg(size)
+            ->Iterations(std::max(3, int(qint64(atTenThousand) * SmallListRows / size)))
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -605,15 +609,13 @@ void CountedRuns(benchmark::internal::Benchmark* benchmark, int perMillion)
 void RegisterListBenchmarks(const std::vector<ListBench>& lists)
 {
     for (const ListBench& list : lists) {
-        CountedRuns(benchmark::RegisterBenchmark((list.name + "_FirstFill").c_str(),
-                                                 [list](benchmark::State& state) { FirstFills(state, list, false); }),
-                    100);
+        RegisterCountedRuns(list.name + "_FirstFill", [list](benchmark::State& state) { FirstFills(state, list, false); },
+                            100);
         benchmark::RegisterBenchmark((list.name + "_Refill").c_str(),
                                      [list](benchmark::State& state) { Refills(state, list); })
             ->Apply(OverListSizes);
-        CountedRuns(benchmark::RegisterBenchmark((list.name + "_FirstPaint").c_str(),
-                                                 [list](benchmark::State& state) { FirstFills(state, list, true); }),
-                    50);
+        RegisterCountedRuns(list.name + "_FirstPaint", [list](benchmark::State& state) { FirstFills(state, list, true); },
+                            50);
         benchmark::RegisterBenchmark((list.name + "_Steps").c_str(),
                                      [list](benchmark::State& state) { Steps(state, list); })
             ->Apply(OverListSizes);
