@@ -116,41 +116,16 @@ ListStatement CatalogueOfAll()
 
 ListBench Catalogue()
 {
-    ListBench list;
-    list.name = "FrmKatalog_All";
-    list.use = UseMasterData;
-    list.open = [] {
-        FrmKatalog* window = FrmKatalog::Instance();
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
+    ListBench list = WindowListBench<FrmKatalog>("FrmKatalog_All", UseMasterData, CatalogueOfAll);
     list.fill = [](QWidget* window) { static_cast<FrmKatalog*>(window)->CmdSemua_Click(); };
-    list.list = [](QWidget* window) { return static_cast<FrmKatalog*>(window)->LV1; };
-    list.close = [] { FrmKatalog::Unload(); };
-    list.statement = CatalogueOfAll;
     // Five rows a goods record.
     list.rows = [](int size) { return qint64(size) * 5; };
-    list.stepRows = [](int size) { return qint64(size); };
     return list;
 }
 
 ListBench Contacts()
 {
-    ListBench list;
-    list.name = "AaDokter";
-    list.use = UseMasterData;
-    list.open = [] {
-        AaDokter* window = AaDokter::Instance();
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
-    list.fill = [](QWidget* window) { static_cast<AaDokter*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<AaDokter*>(window)->LV1; };
-    list.close = [] { AaDokter::Unload(); };
-    list.statement = ContactListStatement;
-    list.rows = [](int size) { return qint64(size); };
-    list.stepRows = list.rows;
-    return list;
+    return WindowListBench<AaDokter>("AaDokter", UseMasterData, ContactListStatement);
 }
 
 const std::vector<ListBench>& Lists()

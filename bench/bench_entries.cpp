@@ -80,49 +80,21 @@ int UnsoldRows(int rows)
     return rows - rows / 10;
 }
 
-// The cost list with both filters on "SEMUA": every row is listed.
-CcVAS* CostListWindow()
-{
-    CcVAS* window = CcVAS::Instance();
-    window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
-    window->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
-    window->resize(1200, 800);
-    return window;
-}
-
 ListBench CostList()
 {
-    ListBench list;
-    list.name = "CcVAS";
-    list.use = UseUnits;
-    list.open = [] {
-        CcVAS* window = CostListWindow();
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
-    list.fill = [](QWidget* window) { static_cast<CcVAS*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<CcVAS*>(window)->LV1; };
-    list.close = [] { CcVAS::Unload(); };
-    list.statement = [] { return CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA")); };
-    list.rows = [](int size) { return qint64(size); };
-    list.stepRows = list.rows;
-    return list;
+    // With both filters on "SEMUA": every row is listed.
+    return WindowListBench<CcVAS>(
+        "CcVAS", UseUnits, [] { return CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA")); },
+        [](CcVAS* window) {
+            window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
+            window->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
+            window->resize(1200, 800);
+        });
 }
 
 ListBench Picker()
 {
-    ListBench list;
-    list.name = "CcPenjualanInputCari";
-    list.use = UseUnits;
-    list.open = [] {
-        CcPenjualanInputCari* window = CcPenjualanInputCari::Instance();
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
-    list.fill = [](QWidget* window) { static_cast<CcPenjualanInputCari*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<CcPenjualanInputCari*>(window)->LV1; };
-    list.close = [] { CcPenjualanInputCari::Unload(); };
-    list.statement = UnsoldUnitsStatement;
+    ListBench list = WindowListBench<CcPenjualanInputCari>("CcPenjualanInputCari", UseUnits, UnsoldUnitsStatement);
     list.rows = [](int size) { return qint64(UnsoldRows(size)); };
     list.stepRows = list.rows;
     return list;

@@ -104,25 +104,11 @@ ListStatement SearchOfAll()
 // The goods list, and the search of a text that every code holds.
 ListBench GoodsList(const char* name, bool search)
 {
-    ListBench list;
-    list.name = name;
-    list.use = UseGoods;
-    list.open = [search] {
-        AaBarang* window = AaBarang::Instance();
-        window->show();
-        if (search)
-            window->TxtCari->setText(SearchText);
-        return static_cast<QWidget*>(window);
-    };
-    if (search)
-        list.fill = [](QWidget* window) { static_cast<AaBarang*>(window)->LakukanPencarian(); };
-    else
-        list.fill = [](QWidget* window) { static_cast<AaBarang*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<AaBarang*>(window)->LV1; };
-    list.close = [] { AaBarang::Unload(); };
-    list.statement = search ? SearchOfAll : ListOfAll;
-    list.rows = [](int size) { return qint64(size); };
-    list.stepRows = list.rows;
+    if (!search)
+        return WindowListBench<AaBarang>(name, UseGoods, ListOfAll);
+    ListBench list = WindowListBench<AaBarang>(name, UseGoods, SearchOfAll,
+                                               [](AaBarang* window) { window->TxtCari->setText(SearchText); });
+    list.fill = [](QWidget* window) { static_cast<AaBarang*>(window)->LakukanPencarian(); };
     return list;
 }
 

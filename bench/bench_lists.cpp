@@ -99,23 +99,10 @@ void BareQuery(benchmark::State& state, const UnitListKind& kind, void (*use)(in
 template <class Window>
 ListBench UnitList(const char* name, const UnitListKind& kind)
 {
-    ListBench list;
-    list.name = name;
-    list.use = UseUnits;
-    list.open = [] {
-        Window* window = Window::Instance();
+    return WindowListBench<Window>(name, UseUnits, [kind] { return StatementOf(kind); }, [](Window* window) {
         window->TxtTanggal1->setDate(FirstDay);
         window->TxtTanggal2->setDate(LastDay);
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
-    list.fill = [](QWidget* window) { static_cast<Window*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<Window*>(window)->LV1; };
-    list.close = [] { Window::Unload(); };
-    list.statement = [kind] { return StatementOf(kind); };
-    list.rows = [](int size) { return qint64(size); };
-    list.stepRows = list.rows;
-    return list;
+    });
 }
 
 const std::vector<ListBench>& Lists()

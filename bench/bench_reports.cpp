@@ -131,25 +131,12 @@ void BareQuery(benchmark::State& state, void (*use)(int), ListStatement (*statem
 template <class Window>
 ListBench Report(const char* name, ListStatement (*statementOf)())
 {
-    ListBench list;
-    list.name = name;
-    list.use = UseUnits;
-    list.open = [] {
-        Window* window = Window::Instance();
+    return WindowListBench<Window>(name, UseUnits, statementOf, [](Window* window) {
         if (window->HasDateFrame()) {
             window->TxtTanggal1->setDate(FirstDay);
             window->TxtTanggal2->setDate(LastDay);
         }
-        window->show();
-        return static_cast<QWidget*>(window);
-    };
-    list.fill = [](QWidget* window) { static_cast<Window*>(window)->IsiLV1(); };
-    list.list = [](QWidget* window) { return static_cast<Window*>(window)->LV1; };
-    list.close = [] { Window::Unload(); };
-    list.statement = statementOf;
-    list.rows = [](int size) { return qint64(size); };
-    list.stepRows = list.rows;
-    return list;
+    });
 }
 
 const std::vector<ListBench>& Lists()

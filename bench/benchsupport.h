@@ -192,6 +192,33 @@ struct ListBench {
     std::function<qint64(int size)> rows;     // the rows the list holds
     std::function<qint64(int size)> stepRows; // the rows the statement gives
 };
+// The benchmarks of a single-instance list window: opened by Instance(),
+// set up by `setUp` and shown, filled by IsiLV1() where it has one (else set
+// `fill`), closed by Unload(); the
+// list and the statement give one row a unit of the size.
+template <class Window>
+ListBench WindowListBench(std::string name, void (*use)(int), std::function<ListStatement()> statement,
+                          void (*setUp)(Window*) = nullptr)
+{
+    ListBench list;
+    list.name = std::move(name);
+    list.use = use;
+    list.open = [setUp] {
+        Window* window = Window::Instance();
+        if (setUp)
+            setUp(window);
+        window->show();
+        return static_cast<QWidget*>(window);
+    };
+    if constexpr (requires(Window* window) { window->IsiLV1(); })
+        list.fill = [](QWidget* window) { static_cast<Window*>(window)->IsiLV1(); };
+    list.list = [](QWidget* window) { return static_cast<Window*>(window)->LV1; };
+    list.close = [] { Window::Unload(); };
+    list.statement = std::move(statement);
+    list.rows = [](int size) { return qint64(size); };
+    list.stepRows = list.rows;
+    return list;
+}
 void RegisterListBenchmarks(const std::vector<ListBench>& lists);
 // Every fill against the step loop, how each grows over each 10x step of the
 // size, and the memory ratios.
