@@ -280,6 +280,8 @@ void Sale_BareUpdate(benchmark::State& state)
     }
 }
 
+// The lists run first: the saves add rows to the database of 10,000 units.
+const bool ListsRegistered = (RegisterListBenchmarks(Lists()), true);
 BENCHMARK(Purchase_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_BareInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -308,7 +310,7 @@ void PrintLookupRatios(const RatioReporter& reporter, const char* road)
 
 int main(int argc, char** argv)
 {
-    RegisterListBenchmarks(Lists());
+    Q_UNUSED(ListsRegistered);
     RegisterServerBenchmarks(
         {
             {"Serial_EarlierLookup_Mysql", Serial_EarlierLookup_Mysql},

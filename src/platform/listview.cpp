@@ -105,7 +105,7 @@ char* ListModel::allocate(Cell& cell, size_t bytes, bool wide)
     const size_t offset = wide ? roundUp(m_textUsed, 2) : m_textUsed;
     // Offsets are 32 bits: a list of more than 4 GiB of text shows the rest
     // empty rather than wrong.
-    if (offset + bytes > 0xFFFFFFFFu || !m_text.reserve(offset + bytes)) {
+    if (offset + bytes > 0xFFFFFFFFu || (wide ? bytes / 2 : bytes) > LengthMask || !m_text.reserve(offset + bytes)) {
         cell = Cell();
         return nullptr;
     }
@@ -117,7 +117,15 @@ char* ListModel::allocate(Cell& cell, size_t bytes, bool wide)
 
 QString ListModel::text(const Cell& cell) const
 {
-    const quint32 length = cell.length & ~WideCell;
+    if (cell.length & InlineCell) {
+        const quint64 packed = cell.offset | (quint64(cell.length & 0xFFFFFFu) << 32);
+        const size_t size = (cell.length >> InlineShift) & 7u;
+        char bytes[InlineChars];
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = char(packed >> (8 * i));
+        return QString::fromLatin1(bytes, qsizetype(size));
+    }
+    const quint32 length = cell.length & LengthMask;
     if (length == 0)
         return QString();
     const char* at = m_text.data() + cell.offset;
@@ -136,10 +144,13 @@ void ListModel::store(int row, int column, const QString& text)
     const qsizetype length = text.size();
     const QChar* units = text.constData();
     if (isLatin1(units, length)) {
-        char* out = allocate(cell, size_t(length), false);
+        char shortText[InlineChars];
+        char* out = size_t(length) <= InlineChars ? shortText : allocate(cell, size_t(length), false);
         if (out)
             for (qsizetype i = 0; i < length; ++i)
                 out[i] = char(units[i].unicode());
+        if (out == shortText)
+            packInline(cell, shortText, size_t(length));
     } else if (char* out = allocate(cell, size_t(length) * 2, true)) {
         std::memcpy(out, units, size_t(length) * 2);
     }
@@ -155,7 +166,9 @@ void ListModel::storeUtf8(Cell& cell, QByteArrayView utf8)
     const char* bytes = utf8.data();
     const size_t size = size_t(utf8.size());
     if (isAscii(bytes, size)) {
-        if (char* out = allocate(cell, size, false))
+        if (size <= InlineChars)
+            packInline(cell, bytes, size);
+        else if (char* out = allocate(cell, size, false))
             std::memcpy(out, bytes, size);
         return;
     }
@@ -164,9 +177,13 @@ void ListModel::storeUtf8(Cell& cell, QByteArrayView utf8)
     QVarLengthArray<char16_t, 512> decoded(utf8.size());
     const qsizetype length = DecodeStoredUtf8(utf8, decoded.data());
     if (isLatin1(reinterpret_cast<const QChar*>(decoded.constData()), length)) {
-        if (char* out = allocate(cell, size_t(length), false))
+        char shortText[InlineChars];
+        char* out = size_t(length) <= InlineChars ? shortText : allocate(cell, size_t(length), false);
+        if (out)
             for (qsizetype i = 0; i < length; ++i)
                 out[i] = char(decoded[i]);
+        if (out == shortText)
+            packInline(cell, shortText, size_t(length));
     } else if (char* out = allocate(cell, size_t(length) * 2, true)) {
         std::memcpy(out, decoded.constData(), size_t(length) * 2);
     }
@@ -338,8 +355,13 @@ int ListModel::addNumberedRow(int number)
     if (!m_filling)
         beginInsertRows(QModelIndex(), row, row);
     if (appendRow()) {
-        if (char* out = allocate(cells()[at(row, 0)], size_t(length), false))
-            std::reverse_copy(digits, digits + length, out);
+        char text[sizeof(digits)];
+        std::reverse_copy(digits, digits + length, text);
+        Cell& cell = cells()[at(row, 0)];
+        if (size_t(length) <= InlineChars)
+            packInline(cell, text, size_t(length));
+        else if (char* out = allocate(cell, size_t(length), false))
+            std::memcpy(out, text, size_t(length));
         ++m_rowCount;
     }
     if (!m_filling)

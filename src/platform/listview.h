@@ -96,12 +96,27 @@ private:
     // no allocation of its own. A text of Latin-1 characters (every plain
     // text of a shop) takes one byte a character, any other two (UTF-16); a
     // text that replaces another leaves the old one unused in the store
-    // until the list is cleared.
+    // until the list is cleared. A text of up to seven Latin-1 characters (a
+    // count, a short code) lives in its cell itself: in the offset's four
+    // bytes and the length's low three, the length's high bits saying so and
+    // how many.
     struct Cell {
         quint32 offset = 0; // in bytes
         quint32 length = 0; // in characters, with WideCell for UTF-16
     };
     static constexpr quint32 WideCell = 0x80000000u;
+    static constexpr quint32 InlineCell = 0x40000000u;
+    static constexpr int InlineShift = 27;
+    static constexpr quint32 LengthMask = (1u << InlineShift) - 1;
+    static constexpr size_t InlineChars = 7;
+    static void packInline(Cell& cell, const char* bytes, size_t size)
+    {
+        quint64 packed = 0;
+        for (size_t i = 0; i < size; ++i)
+            packed |= quint64(quint8(bytes[i])) << (8 * i);
+        cell.offset = quint32(packed);
+        cell.length = quint32(packed >> 32) | InlineCell | (quint32(size) << InlineShift);
+    }
     void restride(size_t stride);
     size_t at(int row, int column) const { return size_t(row) * m_stride + size_t(column); }
     Cell* cells() const { return reinterpret_cast<Cell*>(m_cellStore.data()); }
@@ -145,7 +160,14 @@ private:
             cell = Cell();
             return true;
         }
-        if (m_textUsed + size > m_text.capacity() || m_textUsed + size > 0xFFFFFFFFu || !isAscii(utf8.data(), size))
+        if (size <= InlineChars) {
+            if (!isAscii(utf8.data(), size))
+                return false;
+            packInline(cell, utf8.data(), size);
+            return true;
+        }
+        if (m_textUsed + size > m_text.capacity() || m_textUsed + size > 0xFFFFFFFFu || size > LengthMask
+            || !isAscii(utf8.data(), size))
             return false;
         std::memcpy(m_text.data() + m_textUsed, utf8.data(), size);
         cell.offset = quint32(m_textUsed);
