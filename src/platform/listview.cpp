@@ -402,6 +402,21 @@ QString ListModel::cell(int row, int column) const
     return text(cells()[at(row, column)]);
 }
 
+void ListModel::copyCell(int row, int column, int fromRow, int fromColumn)
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || fromRow < 0 || fromRow >= m_rowCount || fromColumn < 0)
+        return;
+    if (size_t(std::max(column, fromColumn)) >= m_stride)
+        restride(size_t(std::max(column, fromColumn)) + 1);
+    if (size_t(std::max(column, fromColumn)) >= m_stride)
+        return;
+    // The store is only ever added to until the rows go, so both cells may
+    // point at the same text.
+    cells()[at(row, column)] = cells()[at(fromRow, fromColumn)];
+    if (!m_filling && column < int(m_columns.size()))
+        Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+}
+
 void ListModel::setCellColour(int row, int column, const QColor& colour)
 {
     if (row < 0 || row >= m_rowCount || column < 0)

@@ -55,6 +55,9 @@ public:
         setCellUtf8Slowly(row, column, utf8);
     }
     QString cell(int row, int column) const;
+    // Gives the cell the text of another cell of the list, sharing its
+    // storage (a text repeated on many rows is kept once).
+    void copyCell(int row, int column, int fromRow, int fromColumn);
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
     QColor cellColour(int row, int column) const;
@@ -213,6 +216,11 @@ public:
     void SetCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
     void SetCellUtf8(int row, int column, QByteArrayView utf8) { m_model->setCellUtf8(row, column, utf8); }
     QString Cell(int row, int column) const;
+    // The text of another cell, kept once for both.
+    void CopyCell(int row, int column, int fromRow, int fromColumn)
+    {
+        m_model->copyCell(row, column, fromRow, fromColumn);
+    }
     void SetCellColour(int row, int column, const QColor& colour);
     void SetRowColour(int row, const QColor& colour);
     QColor CellColour(int row, int column) const;

@@ -121,3 +121,28 @@ TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
     plain.EndFill();
     EXPECT_EQ(plain.listModel()->textBytes(), 2 * characters); // each row's text twice: its own and the cell's
 }
+
+// A cell that takes another's text reads it as its own, and keeps it when
+// the other cell is given a new text.
+TEST(ListCells, ACopiedCellKeepsItsText)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Kode"), 2000);
+    list.BeginFill();
+    for (int r = 0; r < 3; ++r)
+        list.AddNumberedRow(r + 1);
+    list.SetCellUtf8(0, 1, "8990000000123");
+    list.CopyCell(1, 1, 0, 1);
+    list.SetCell(2, 1, QStringLiteral("\u20ac wide"));
+    list.CopyCell(2, 2, 2, 1); // a column beyond the list's grows it
+    list.EndFill();
+    const qsizetype stored = list.listModel()->textBytes();
+    list.SetCell(0, 1, QStringLiteral("ganti"));
+    EXPECT_EQ(list.Cell(0, 1), QStringLiteral("ganti"));
+    EXPECT_EQ(list.Cell(1, 1), QStringLiteral("8990000000123"));
+    EXPECT_EQ(list.Cell(2, 2), QStringLiteral("\u20ac wide"));
+    EXPECT_EQ(stored, qsizetype(13 + 2 * 6 + 1)); // the copies took no text of their own (one byte to align)
+    list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
+    EXPECT_EQ(list.Count(), 3);
+}
