@@ -1,10 +1,10 @@
-// The price catalogue's "All" and the contacts list fill beside the bare
-// statement each runs, on a generated embedded database of 10,000 and 100,000
-// goods and contacts (the catalogue shows five rows a goods record, so
-// 500,000 list rows at the large size), and the printed catalogue of 10,000
-// goods on the recording canvas. After the run the ratio of each fill to its
-// bare statement is printed, and how each grows from 10,000 to 100,000; then
-// each fill against SQLite stepping the same statement bare.
+// The price catalogue's "All" and the contacts list against SQLite stepping
+// the same statement bare, on a generated embedded database of 10,000 and
+// 100,000 goods and contacts (a million on request; the catalogue shows five
+// rows a goods record, so 500,000 list rows at 100,000): the first fill of a
+// new window, a refill and the first fill with its first paint, how each
+// grows with the size, and the memory a fill takes against its UTF-8 text;
+// and the printed catalogue of 10,000 goods on the recording canvas.
 #include "benchdata.h"
 #include "benchsupport.h"
 
@@ -48,25 +48,20 @@ void insertRows(QSqlDatabase database, const QString& sql, int rows, Bind bind)
     database.commit();
 }
 
-// Points the program at a database holding `rows` goods and `rows` contacts,
-// made the first time a size is asked for.
+void FillMasterData(int rows);
+
+// Points the program at a database holding `rows` goods and `rows` contacts
+// (a copy of the cached file, made the first time a size is asked for).
 void UseMasterData(int rows)
 {
-    static QTemporaryDir folder;
-    static std::map<int, QString> files;
-    auto found = files.find(rows);
-    const bool fresh = found == files.end();
-    if (fresh)
-        found = files.emplace(rows, QDir(folder.path()).filePath(QStringLiteral("master-%1.db").arg(rows))).first;
-    if (fresh)
-        QFile(found->second).open(QIODevice::WriteOnly);
-    Globals::DatabaseType = QStringLiteral("access");
-    Globals::AccessDatabasePath = found->second;
-    ConnectDatabase();
-    if (!fresh)
-        return;
+    const QString cached = CachedDatabase("master|" + QByteArray::number(rows), [rows] { FillMasterData(rows); });
+    UseDatabaseFile(WorkingCopy(cached, QStringLiteral("master-%1.db").arg(rows)));
+}
+
+void FillMasterData(int rows)
+{
     QSqlDatabase database = DatabaseConnection();
-    CreateTables(database, false);
+    // Goods as the goods entry writes them: every column filled.
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     insertRows(database,
                QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
@@ -81,47 +76,29 @@ void UseMasterData(int rows)
                rows, BindContactRow);
 }
 
-void FrmKatalog_All(benchmark::State& state)
-{
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    FrmKatalog* window = FrmKatalog::Instance();
-    window->show();
-    for (auto _ : state) {
-        window->CmdSemua_Click();
-        benchmark::DoNotOptimize(window->LV1->Count());
-    }
-    if (window->LV1->Count() != state.range(0) * 5)
-        state.SkipWithError("the catalogue does not hold five rows for every goods record");
-    FrmKatalog::Unload();
-    DeleteClosedWindows();
-}
-
 ListStatement CatalogueOfAll()
 {
     return CatalogueSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), QString());
 }
 
-void Catalogue_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, false); }
-void Catalogue_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseMasterData, CatalogueOfAll, true); }
-
-void AaDokter_IsiLV1(benchmark::State& state)
+ListBench Catalogue()
 {
-    BenchApplication();
-    UseMasterData(int(state.range(0)));
-    TimeListFill(state, AaDokter::Instance(), state.range(0), "the list does not hold every contact");
-    AaDokter::Unload();
-    DeleteClosedWindows();
+    ListBench list = WindowListBench<FrmKatalog>("FrmKatalog_All", UseMasterData, CatalogueOfAll);
+    list.fill = [](QWidget* window) { static_cast<FrmKatalog*>(window)->CmdSemua_Click(); };
+    // Five rows a goods record.
+    list.rows = [](int size) { return qint64(size) * 5; };
+    return list;
 }
 
-void Contacts_BareQuery(benchmark::State& state)
+ListBench Contacts()
 {
-    TimeStatementBare(state, UseMasterData, ContactListStatement, false);
+    return WindowListBench<AaDokter>("AaDokter", UseMasterData, ContactListStatement);
 }
 
-void Contacts_SqliteSteps(benchmark::State& state)
+const std::vector<ListBench>& Lists()
 {
-    TimeStatementBare(state, UseMasterData, ContactListStatement, true);
+    static const std::vector<ListBench> lists{Catalogue(), Contacts()};
+    return lists;
 }
 
 // The print of what "All" shows for 10,000 goods, on the recording canvas.
@@ -148,23 +125,15 @@ void CetakKatalog_Recording(benchmark::State& state)
     DeleteClosedWindows();
 }
 
-BENCHMARK(FrmKatalog_All)->Apply(OverListSizes);
-BENCHMARK(Catalogue_BareQuery)->Apply(OverListSizes);
-BENCHMARK(Catalogue_SqliteSteps)->Apply(OverListSizes);
-BENCHMARK(AaDokter_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(Contacts_BareQuery)->Apply(OverListSizes);
-BENCHMARK(Contacts_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(CetakKatalog_Recording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    RegisterListBenchmarks(Lists());
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        PrintFillRatios(reporter,
-                        {{"FrmKatalog_All", "Catalogue_BareQuery"}, {"AaDokter_IsiLV1", "Contacts_BareQuery"}});
-        PrintEngineRatios(reporter, {{"FrmKatalog_All", "Catalogue_SqliteSteps", "Catalogue_BareQuery"},
-                                     {"AaDokter_IsiLV1", "Contacts_SqliteSteps", "Contacts_BareQuery"}});
+        PrintListRatios(reporter, Lists());
         const double print = reporter.time("CetakKatalog_Recording/");
         if (print >= 0)
             std::printf("\ncatalogue print of %d goods (%d lines) to the recording canvas: %.2f ms\n", SmallListRows,

@@ -1,8 +1,10 @@
-// The cost list and the unsold-unit picker fills beside the bare query they
-// run, on a generated embedded database of 10,000 and 100,000 units that they
-// list in full; and one purchase save and one sale save beside a bare INSERT
-// and UPDATE transaction. After the run the ratios are printed, and how each
-// fill grows from 10,000 to 100,000 rows.
+// The cost list and the unsold-unit picker against SQLite stepping the same
+// statement bare, on a generated embedded database of 10,000 and 100,000
+// units (a million on request) that they list in full: the first fill of a
+// new window, a refill and the first fill with its first paint, how each
+// grows with the size, and the memory a fill takes against its UTF-8 text;
+// and one purchase save and one sale save beside a bare INSERT and UPDATE
+// transaction. After the run the ratios are printed.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -78,84 +80,30 @@ int UnsoldRows(int rows)
     return rows - rows / 10;
 }
 
-// The cost list with both filters on "SEMUA": every row is listed.
-CcVAS* CostListWindow()
+ListBench CostList()
 {
-    CcVAS* window = CcVAS::Instance();
-    window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
-    window->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
-    window->resize(1200, 800);
-    return window;
+    // With both filters on "SEMUA": every row is listed.
+    return WindowListBench<CcVAS>(
+        "CcVAS", UseUnits, [] { return CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA")); },
+        [](CcVAS* window) {
+            window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
+            window->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
+            window->resize(1200, 800);
+        });
 }
 
-void CcVAS_IsiLV1(benchmark::State& state)
+ListBench Picker()
 {
-    UseUnits(int(state.range(0)));
-    CcVAS* window = CostListWindow();
-    TimeListFill(state, window, state.range(0), "the list does not hold every row");
-    RecordListMemory(state, "CcVAS_IsiLV1", MeasureListMemory(window));
-    window->close();
-    DeleteClosedWindows();
+    ListBench list = WindowListBench<CcPenjualanInputCari>("CcPenjualanInputCari", UseUnits, UnsoldUnitsStatement);
+    list.rows = [](int size) { return qint64(UnsoldRows(size)); };
+    list.stepRows = list.rows;
+    return list;
 }
 
-// The query a list runs, every value of every row read as text.
-template <class Select>
-void TimeBareList(benchmark::State& state, int columns, Select select, qint64 expectedRows, const char* shortfall)
+const std::vector<ListBench>& Lists()
 {
-    qint64 rows = 0;
-    for (auto _ : state) {
-        QSqlQuery query = select();
-        rows = 0;
-        while (query.next()) {
-            for (int column = 0; column < columns; ++column)
-                benchmark::DoNotOptimize(query.value(column).toString());
-            ++rows;
-        }
-    }
-    if (rows != expectedRows)
-        state.SkipWithError(shortfall);
-}
-
-void CostList_BareQuery(benchmark::State& state)
-{
-    UseUnits(int(state.range(0)));
-    TimeBareList(
-        state, int(CostListColumns().size()),
-        [] { return SelectCostList(DatabaseConnection(), QStringLiteral("SEMUA"), QStringLiteral("SEMUA")); },
-        state.range(0), "the query does not return every row");
-}
-
-void Picker_IsiLV1(benchmark::State& state)
-{
-    UseUnits(int(state.range(0)));
-    TimeListFill(state, CcPenjualanInputCari::Instance(), UnsoldRows(int(state.range(0))),
-                 "the list does not hold every unsold row");
-    RecordListMemory(state, "Picker_IsiLV1", MeasureListMemory(CcPenjualanInputCari::Instance()));
-    CcPenjualanInputCari::Unload();
-    DeleteClosedWindows();
-}
-
-void Picker_BareQuery(benchmark::State& state)
-{
-    UseUnits(int(state.range(0)));
-    TimeBareList(
-        state, int(PickerColumns().size()), [] { return SelectUnsoldUnits(DatabaseConnection()); },
-        UnsoldRows(int(state.range(0))), "the query does not return every unsold row");
-}
-
-// The same statements stepped by SQLite itself.
-void CostList_SqliteSteps(benchmark::State& state)
-{
-    UseUnits(int(state.range(0)));
-    const ListStatement statement = CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA"));
-    TimeSqliteSteps(state, statement.sql, statement.values);
-}
-
-void Picker_SqliteSteps(benchmark::State& state)
-{
-    UseUnits(int(state.range(0)));
-    const ListStatement statement = UnsoldUnitsStatement();
-    TimeSqliteSteps(state, statement.sql, statement.values, UnsoldRows(int(state.range(0))));
+    static const std::vector<ListBench> lists{CostList(), Picker()};
+    return lists;
 }
 
 void MicrosecondRuns(benchmark::internal::Benchmark* benchmark)
@@ -332,12 +280,8 @@ void Sale_BareUpdate(benchmark::State& state)
     }
 }
 
-BENCHMARK(CcVAS_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(CostList_BareQuery)->Apply(OverListSizes);
-BENCHMARK(Picker_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(Picker_BareQuery)->Apply(OverListSizes);
-BENCHMARK(CostList_SqliteSteps)->Apply(OverListSizes);
-BENCHMARK(Picker_SqliteSteps)->Apply(OverListSizes);
+// The lists run first: the saves add rows to the database of 10,000 units.
+const bool ListsRegistered = (RegisterListBenchmarks(Lists()), true);
 BENCHMARK(Purchase_Save)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_BareInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Purchase_EarlierLookup)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -366,6 +310,7 @@ void PrintLookupRatios(const RatioReporter& reporter, const char* road)
 
 int main(int argc, char** argv)
 {
+    Q_UNUSED(ListsRegistered);
     RegisterServerBenchmarks(
         {
             {"Serial_EarlierLookup_Mysql", Serial_EarlierLookup_Mysql},
@@ -376,9 +321,7 @@ int main(int argc, char** argv)
         PrintLookupRatios(reporter, "");
         PrintLookupRatios(reporter, "_Mysql");
         DropGeneratedServerDatabases();
-        PrintFillRatios(reporter, {{"CcVAS_IsiLV1", "CostList_BareQuery"}, {"Picker_IsiLV1", "Picker_BareQuery"}});
-        PrintEngineRatios(reporter, {{"CcVAS_IsiLV1", "CostList_SqliteSteps", "CostList_BareQuery"},
-                                     {"Picker_IsiLV1", "Picker_SqliteSteps", "Picker_BareQuery"}});
+        PrintListRatios(reporter, Lists());
         std::printf("save / bare transaction (target <= 2):\n");
         std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
         std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));

@@ -1,8 +1,10 @@
-// The goods list fill and the goods search beside the bare statement each
-// runs, and the export to a workbook beside the bare statement plus a bare
-// loop of the workbook library writing the same cells, on generated embedded
-// databases of 10,000 and 100,000 goods. After the run the ratios are
-// printed, the fills also against SQLite stepping the same statement bare.
+// The goods list fill and the goods search against SQLite stepping the same
+// statement bare (the first fill of a new window, a refill, the first fill
+// with its first paint, how each grows with the size, and the memory a fill
+// takes against its UTF-8 text), and the export to a workbook beside the
+// bare statement plus a bare loop of the workbook library writing the same
+// cells, on generated embedded databases of 10,000 and 100,000 goods (a
+// million on request). After the run the ratios are printed.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -61,42 +63,31 @@ void BindGoods(QSqlQuery& insert, const SqlDialect& dialect, int i)
     insert.addBindValue(QStringLiteral("R-%1").arg(i % 12));
 }
 
-// Points the program at an embedded database of that many goods, made the
-// first time it is asked for.
+// Points the program at an embedded database of that many goods (a copy of
+// the cached file, made the first time it is asked for).
 void UseGoods(int rows)
 {
-    static std::map<int, QString> files;
-    auto found = files.find(rows);
-    const bool fresh = found == files.end();
-    if (fresh) {
-        const QString path = QDir(Folder().path()).filePath(QStringLiteral("goods-%1.db").arg(rows));
-        QFile(path).open(QIODevice::WriteOnly);
-        found = files.emplace(rows, path).first;
-    }
-    Globals::DatabaseType = QStringLiteral("access");
-    Globals::AccessDatabasePath = found->second;
-    ConnectDatabase();
-    if (!fresh)
-        return;
-    QSqlDatabase database = DatabaseConnection();
-    CreateTables(database, false);
-    const SqlDialect dialect = SqlDialect::forDatabase(database);
-    const TableDef* goods = FindTable(QString::fromLatin1(Tbl::MASTERBARANG));
-    QStringList names;
-    QStringList marks;
-    for (const ColumnDef& column : goods->columns) {
-        names << column.name;
-        marks << QStringLiteral("?");
-    }
-    database.transaction();
-    QSqlQuery insert(database);
-    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(goods->name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    for (int i = 0; i < rows; ++i) {
-        BindGoods(insert, dialect, i);
-        insert.exec();
-    }
-    database.commit();
+    const QString cached = CachedDatabase("goods|" + QByteArray::number(rows), [rows] {
+        QSqlDatabase database = DatabaseConnection();
+        const SqlDialect dialect = SqlDialect::forDatabase(database);
+        const TableDef* goods = FindTable(QString::fromLatin1(Tbl::MASTERBARANG));
+        QStringList names;
+        QStringList marks;
+        for (const ColumnDef& column : goods->columns) {
+            names << column.name;
+            marks << QStringLiteral("?");
+        }
+        database.transaction();
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(goods->name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        for (int i = 0; i < rows; ++i) {
+            BindGoods(insert, dialect, i);
+            insert.exec();
+        }
+        database.commit();
+    });
+    UseDatabaseFile(WorkingCopy(cached, QStringLiteral("goods-%1.db").arg(rows)));
 }
 
 ListStatement ListOfAll()
@@ -110,48 +101,25 @@ ListStatement SearchOfAll()
     return GoodsSearchStatement(SqlDialect::forDatabase(DatabaseConnection()), SearchText);
 }
 
-AaBarang* OpenList(int rows)
+// The goods list, and the search of a text that every code holds.
+ListBench GoodsList(const char* name, bool search)
 {
-    BenchApplication();
-    UseGoods(rows);
-    AaBarang* window = AaBarang::Instance();
-    window->show();
-    // The list as its activation leaves it: refills then run in the memory
-    // the first fill took.
-    window->IsiLV1();
-    return window;
+    if (!search)
+        return WindowListBench<AaBarang>(name, UseGoods, ListOfAll);
+    ListBench list = WindowListBench<AaBarang>(name, UseGoods, SearchOfAll,
+                                               [](AaBarang* window) { window->TxtCari->setText(SearchText); });
+    list.fill = [](QWidget* window) { static_cast<AaBarang*>(window)->LakukanPencarian(); };
+    return list;
 }
 
-void CloseList()
+const std::vector<ListBench>& Lists()
 {
-    AaBarang::Unload();
-    DeleteClosedWindows();
-}
-
-void AaBarang_IsiLV1(benchmark::State& state)
-{
-    AaBarang* window = OpenList(int(state.range(0)));
-    TimeListFill(state, window, state.range(0), "the list does not hold every goods row");
-    CloseList();
-}
-
-void AaBarang_LakukanPencarian(benchmark::State& state)
-{
-    AaBarang* window = OpenList(int(state.range(0)));
-    window->TxtCari->setText(SearchText);
-    for (auto _ : state) {
-        window->LakukanPencarian();
-        benchmark::DoNotOptimize(window->LV1->Count());
-    }
-    if (window->LV1->Count() != state.range(0))
-        state.SkipWithError("the search does not find every goods row");
-    CloseList();
+    static const std::vector<ListBench> lists{GoodsList("AaBarang", false),
+                                              GoodsList("AaBarang_LakukanPencarian", true)};
+    return lists;
 }
 
 void GoodsList_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, false); }
-void GoodsSearch_BareQuery(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, false); }
-void GoodsList_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, ListOfAll, true); }
-void GoodsSearch_SqliteSteps(benchmark::State& state) { TimeStatementBare(state, UseGoods, SearchOfAll, true); }
 
 QString WorkbookPath()
 {
@@ -234,19 +202,14 @@ void Workbook_BareLoop(benchmark::State& state)
         state.SkipWithError("the query does not return every goods row");
 }
 
-BENCHMARK(AaBarang_IsiLV1)->Apply(OverListSizes);
 BENCHMARK(GoodsList_BareQuery)->Apply(OverListSizes);
-BENCHMARK(GoodsList_SqliteSteps)->Apply(OverListSizes);
-BENCHMARK(AaBarang_LakukanPencarian)->Apply(OverListSizes);
-BENCHMARK(GoodsSearch_BareQuery)->Apply(OverListSizes);
-BENCHMARK(GoodsSearch_SqliteSteps)->Apply(OverListSizes);
 BENCHMARK(Goods_Export)->Apply(OverListSizes);
 BENCHMARK(Workbook_BareLoop)->Apply(OverListSizes);
 
 void PrintExportRatios(const RatioReporter& reporter)
 {
     std::printf("\nexport / (bare query + bare workbook loop) (target <= 1.5 at %d rows):\n", LargeListRows);
-    for (int rows : {SmallListRows, LargeListRows}) {
+    for (int rows : ListSizes()) {
         const std::string size = std::to_string(rows);
         const double exported = reporter.time("Goods_Export/" + size);
         const double query = reporter.time("GoodsList_BareQuery/" + size);
@@ -261,12 +224,9 @@ void PrintExportRatios(const RatioReporter& reporter)
 
 int main(int argc, char** argv)
 {
+    RegisterListBenchmarks(Lists());
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        PrintFillRatios(reporter, {{"AaBarang_IsiLV1", "GoodsList_BareQuery"},
-                                   {"AaBarang_LakukanPencarian", "GoodsSearch_BareQuery"}});
-        PrintEngineRatios(reporter,
-                          {{"AaBarang_IsiLV1", "GoodsList_SqliteSteps", "GoodsList_BareQuery"},
-                           {"AaBarang_LakukanPencarian", "GoodsSearch_SqliteSteps", "GoodsSearch_BareQuery"}});
+        PrintListRatios(reporter, Lists());
         PrintExportRatios(reporter);
     });
 }

@@ -1,10 +1,10 @@
-// The purchase and sale list fills beside the bare query they run, on a
-// generated embedded database of 10,000 and 100,000 units whose every row
-// lies in the listed period. After the run the ratio of each fill to its bare
-// query is printed, and how each grows from 10,000 to 100,000 rows; then
-// each fill against SQLite stepping the same statement bare, and the list's
-// memory against the text it holds. With TEST_MYSQL_PORT set, the same fills
-// and bare queries run on a MariaDB too.
+// The purchase and sale lists against SQLite stepping the same statement
+// bare, on a generated embedded database of 10,000 and 100,000 units (and a
+// million on request) whose every row lies in the listed period: the first
+// fill of a new window, a refill, and the first fill with its first paint;
+// how each grows with the size, and the memory a fill takes against the
+// UTF-8 text it holds. With TEST_MYSQL_PORT set, the fills and the bare Qt
+// query run on a MariaDB too.
 #include "benchsupport.h"
 
 #include "foundation/connection.h"
@@ -69,7 +69,7 @@ void UseServerUnits(int rows)
 }
 
 template <class Window>
-void ListFill(benchmark::State& state, void (*use)(int), const char* function)
+void ListFill(benchmark::State& state, void (*use)(int))
 {
     BenchApplication();
     use(int(state.range(0)));
@@ -77,7 +77,6 @@ void ListFill(benchmark::State& state, void (*use)(int), const char* function)
     window->TxtTanggal1->setDate(FirstDay);
     window->TxtTanggal2->setDate(LastDay);
     TimeListFill(state, window, state.range(0), "the list does not hold every row");
-    RecordListMemory(state, function, MeasureListMemory(window));
     Window::Unload();
     DeleteClosedWindows();
 }
@@ -88,7 +87,7 @@ ListStatement StatementOf(const UnitListKind& kind)
                                      QStringLiteral("SEMUA"));
 }
 
-// The same statement with the same bound values.
+// The same statement with the same bound values, bare through Qt.
 void BareQuery(benchmark::State& state, const UnitListKind& kind, void (*use)(int))
 {
     BenchApplication();
@@ -97,37 +96,30 @@ void BareQuery(benchmark::State& state, const UnitListKind& kind, void (*use)(in
     TimeBareStatement(state, statement.sql, statement.values);
 }
 
-// The same statement stepped by SQLite itself.
-void Steps(benchmark::State& state, const UnitListKind& kind)
+template <class Window>
+ListBench UnitList(const char* name, const UnitListKind& kind)
 {
-    BenchApplication();
-    UseUnits(int(state.range(0)));
-    const ListStatement statement = StatementOf(kind);
-    TimeSqliteSteps(state, statement.sql, statement.values);
+    return WindowListBench<Window>(name, UseUnits, [kind] { return StatementOf(kind); }, [](Window* window) {
+        window->TxtTanggal1->setDate(FirstDay);
+        window->TxtTanggal2->setDate(LastDay);
+    });
 }
 
-void CcPembelian_IsiLV1(benchmark::State& state) { ListFill<CcPembelian>(state, UseUnits, "CcPembelian_IsiLV1"); }
-void CcPenjualan_IsiLV1(benchmark::State& state) { ListFill<CcPenjualan>(state, UseUnits, "CcPenjualan_IsiLV1"); }
-void Pembelian_BareQuery(benchmark::State& state) { BareQuery(state, UnitListKind::Purchases(), UseUnits); }
-void Penjualan_BareQuery(benchmark::State& state) { BareQuery(state, UnitListKind::Sales(), UseUnits); }
-void Pembelian_SqliteSteps(benchmark::State& state) { Steps(state, UnitListKind::Purchases()); }
-void Penjualan_SqliteSteps(benchmark::State& state) { Steps(state, UnitListKind::Sales()); }
-
-BENCHMARK(CcPembelian_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(Pembelian_BareQuery)->Apply(OverListSizes);
-BENCHMARK(Pembelian_SqliteSteps)->Apply(OverListSizes);
-BENCHMARK(CcPenjualan_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(Penjualan_BareQuery)->Apply(OverListSizes);
-BENCHMARK(Penjualan_SqliteSteps)->Apply(OverListSizes);
+const std::vector<ListBench>& Lists()
+{
+    static const std::vector<ListBench> lists{UnitList<CcPembelian>("CcPembelian", UnitListKind::Purchases()),
+                                              UnitList<CcPenjualan>("CcPenjualan", UnitListKind::Sales())};
+    return lists;
+}
 
 // The server road, when a server is named.
 void CcPembelian_IsiLV1_Mysql(benchmark::State& state)
 {
-    ListFill<CcPembelian>(state, UseServerUnits, "CcPembelian_IsiLV1_Mysql");
+    ListFill<CcPembelian>(state, UseServerUnits);
 }
 void CcPenjualan_IsiLV1_Mysql(benchmark::State& state)
 {
-    ListFill<CcPenjualan>(state, UseServerUnits, "CcPenjualan_IsiLV1_Mysql");
+    ListFill<CcPenjualan>(state, UseServerUnits);
 }
 void Pembelian_BareQuery_Mysql(benchmark::State& state)
 {
@@ -142,6 +134,7 @@ void Penjualan_BareQuery_Mysql(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    RegisterListBenchmarks(Lists());
     RegisterServerBenchmarks(
         {
             {"CcPembelian_IsiLV1_Mysql", CcPembelian_IsiLV1_Mysql},
@@ -150,12 +143,9 @@ int main(int argc, char** argv)
             {"Penjualan_BareQuery_Mysql", Penjualan_BareQuery_Mysql}},
         OverListSizes);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        PrintFillRatios(reporter, {{"CcPembelian_IsiLV1", "Pembelian_BareQuery"},
-                                   {"CcPenjualan_IsiLV1", "Penjualan_BareQuery"},
-                                   {"CcPembelian_IsiLV1_Mysql", "Pembelian_BareQuery_Mysql"},
+        PrintListRatios(reporter, Lists());
+        PrintFillRatios(reporter, {{"CcPembelian_IsiLV1_Mysql", "Pembelian_BareQuery_Mysql"},
                                    {"CcPenjualan_IsiLV1_Mysql", "Penjualan_BareQuery_Mysql"}});
-        PrintEngineRatios(reporter, {{"CcPembelian_IsiLV1", "Pembelian_SqliteSteps", "Pembelian_BareQuery"},
-                                     {"CcPenjualan_IsiLV1", "Penjualan_SqliteSteps", "Penjualan_BareQuery"}});
         DropGeneratedServerDatabases();
     });
 }

@@ -1,12 +1,12 @@
-// The profit-and-loss report and the unsold-units report fills beside the
-// bare query each runs, on a generated embedded database holding, per size,
-// 10,000 or 100,000 sold units (all in the reported period) and as many
-// unsold ones. Every third unit has costs; profits, losses and break-evens
-// are mixed. After the run the ratio of each fill to its bare query is
-// printed, and how each grows from 10,000 to 100,000 rows; then each fill
-// against SQLite stepping the same statement bare, and the list's memory
-// against its text. With TEST_MYSQL_PORT set, the fills and bare queries run
-// on a MariaDB too.
+// The profit-and-loss report and the unsold-units report against SQLite
+// stepping the same statement bare, on a generated embedded database
+// holding, per size, 10,000 or 100,000 (or, on request, a million) sold units
+// (all in the reported period) and as many unsold ones. Every third unit has
+// costs; profits, losses and break-evens are mixed. The first fill of a new
+// window, a refill and the first fill with its first paint, how each grows
+// with the size, and the memory a fill takes against the UTF-8 text it
+// holds. With TEST_MYSQL_PORT set, the fills and the bare Qt query run on a
+// MariaDB too.
 #include "benchdata.h"
 #include "benchsupport.h"
 
@@ -39,7 +39,7 @@ void UseServerUnits(int size)
 }
 
 template <class Window>
-void ReportFill(benchmark::State& state, void (*use)(int), const char* function, const char* shortfall)
+void ReportFill(benchmark::State& state, void (*use)(int), const char* shortfall)
 {
     BenchApplication();
     use(int(state.range(0)));
@@ -49,7 +49,6 @@ void ReportFill(benchmark::State& state, void (*use)(int), const char* function,
         window->TxtTanggal2->setDate(LastDay);
     }
     TimeListFill(state, window, state.range(0), shortfall);
-    RecordListMemory(state, function, MeasureListMemory(window));
     Window::Unload();
     DeleteClosedWindows();
 }
@@ -75,46 +74,33 @@ void BareQuery(benchmark::State& state, void (*use)(int), ListStatement (*statem
     TimeBareStatement(state, statement.sql, statement.values);
 }
 
-// And stepped by SQLite itself.
-void Steps(benchmark::State& state, ListStatement (*statementOf)())
+template <class Window>
+ListBench Report(const char* name, ListStatement (*statementOf)())
 {
-    BenchApplication();
-    UseUnits(int(state.range(0)));
-    const ListStatement statement = statementOf();
-    TimeSqliteSteps(state, statement.sql, statement.values);
+    return WindowListBench<Window>(name, UseUnits, statementOf, [](Window* window) {
+        if (window->HasDateFrame()) {
+            window->TxtTanggal1->setDate(FirstDay);
+            window->TxtTanggal2->setDate(LastDay);
+        }
+    });
 }
 
-void EeLaporanLabaRugi_IsiLV1(benchmark::State& state)
+const std::vector<ListBench>& Lists()
 {
-    ReportFill<EeLaporanLabaRugi>(state, UseUnits, "EeLaporanLabaRugi_IsiLV1", "the list does not hold every sold unit");
+    static const std::vector<ListBench> lists{
+        Report<EeLaporanLabaRugi>("EeLaporanLabaRugi", LabaRugiStatement),
+        Report<EeLaporanBarangBelumLaku>("EeLaporanBarangBelumLaku", BelumLakuStatement)};
+    return lists;
 }
-void EeLaporanBarangBelumLaku_IsiLV1(benchmark::State& state)
-{
-    ReportFill<EeLaporanBarangBelumLaku>(state, UseUnits, "EeLaporanBarangBelumLaku_IsiLV1",
-                                         "the list does not hold every unsold unit");
-}
-void LabaRugi_BareQuery(benchmark::State& state) { BareQuery(state, UseUnits, LabaRugiStatement); }
-void BelumLaku_BareQuery(benchmark::State& state) { BareQuery(state, UseUnits, BelumLakuStatement); }
-void LabaRugi_SqliteSteps(benchmark::State& state) { Steps(state, LabaRugiStatement); }
-void BelumLaku_SqliteSteps(benchmark::State& state) { Steps(state, BelumLakuStatement); }
-
-BENCHMARK(EeLaporanLabaRugi_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(LabaRugi_BareQuery)->Apply(OverListSizes);
-BENCHMARK(LabaRugi_SqliteSteps)->Apply(OverListSizes);
-BENCHMARK(EeLaporanBarangBelumLaku_IsiLV1)->Apply(OverListSizes);
-BENCHMARK(BelumLaku_BareQuery)->Apply(OverListSizes);
-BENCHMARK(BelumLaku_SqliteSteps)->Apply(OverListSizes);
 
 // The server road, when a server is named.
 void EeLaporanLabaRugi_IsiLV1_Mysql(benchmark::State& state)
 {
-    ReportFill<EeLaporanLabaRugi>(state, UseServerUnits, "EeLaporanLabaRugi_IsiLV1_Mysql",
-                                  "the list does not hold every sold unit");
+    ReportFill<EeLaporanLabaRugi>(state, UseServerUnits, "the list does not hold every sold unit");
 }
 void EeLaporanBarangBelumLaku_IsiLV1_Mysql(benchmark::State& state)
 {
-    ReportFill<EeLaporanBarangBelumLaku>(state, UseServerUnits, "EeLaporanBarangBelumLaku_IsiLV1_Mysql",
-                                         "the list does not hold every unsold unit");
+    ReportFill<EeLaporanBarangBelumLaku>(state, UseServerUnits, "the list does not hold every unsold unit");
 }
 void LabaRugi_BareQuery_Mysql(benchmark::State& state) { BareQuery(state, UseServerUnits, LabaRugiStatement); }
 void BelumLaku_BareQuery_Mysql(benchmark::State& state) { BareQuery(state, UseServerUnits, BelumLakuStatement); }
@@ -123,6 +109,7 @@ void BelumLaku_BareQuery_Mysql(benchmark::State& state) { BareQuery(state, UseSe
 
 int main(int argc, char** argv)
 {
+    RegisterListBenchmarks(Lists());
     RegisterServerBenchmarks(
         {
             {"EeLaporanLabaRugi_IsiLV1_Mysql", EeLaporanLabaRugi_IsiLV1_Mysql},
@@ -131,13 +118,9 @@ int main(int argc, char** argv)
             {"BelumLaku_BareQuery_Mysql", BelumLaku_BareQuery_Mysql}},
         OverListSizes);
     return RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        PrintFillRatios(reporter, {{"EeLaporanLabaRugi_IsiLV1", "LabaRugi_BareQuery"},
-                                   {"EeLaporanBarangBelumLaku_IsiLV1", "BelumLaku_BareQuery"},
-                                   {"EeLaporanLabaRugi_IsiLV1_Mysql", "LabaRugi_BareQuery_Mysql"},
+        PrintListRatios(reporter, Lists());
+        PrintFillRatios(reporter, {{"EeLaporanLabaRugi_IsiLV1_Mysql", "LabaRugi_BareQuery_Mysql"},
                                    {"EeLaporanBarangBelumLaku_IsiLV1_Mysql", "BelumLaku_BareQuery_Mysql"}});
-        PrintEngineRatios(reporter,
-                          {{"EeLaporanLabaRugi_IsiLV1", "LabaRugi_SqliteSteps", "LabaRugi_BareQuery"},
-                           {"EeLaporanBarangBelumLaku_IsiLV1", "BelumLaku_SqliteSteps", "BelumLaku_BareQuery"}});
         DropGeneratedServerDatabases();
     });
 }

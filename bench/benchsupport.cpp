@@ -9,6 +9,7 @@
 #include "foundation/sqldialect.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -18,6 +19,9 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QWidget>
+#include "platform/listview.h"
 
 #include <sqlite3.h>
 
@@ -57,10 +61,6 @@ QString InsertStatement(const SqlDialect& dialect, const std::vector<const char*
 void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
 {
     QSqlDatabase database = DatabaseConnection();
-    // The start-up's schema steps, indexes included: the database the
-    // program itself would have made.
-    CreateTables(database, false);
-    AddColumns(database);
     const SqlDialect dialect = SqlDialect::forDatabase(database);
     database.transaction();
     QSqlQuery insert(database);
@@ -72,7 +72,87 @@ void Fill(int rows, const std::vector<const char*>& columns, BindGeneratedRow bi
     database.commit();
 }
 
+QTemporaryDir& WorkFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The start-up's schema steps, indexes included: the database the program
+// itself would have made.
+void MakeSchema()
+{
+    QSqlDatabase database = DatabaseConnection();
+    CreateTables(database, false);
+    AddColumns(database);
+}
+
+// What the schema steps make, as the engine keeps it.
+QByteArray SchemaText()
+{
+    static const QByteArray text = [] {
+        const QString path = QDir(WorkFolder().path()).filePath(QStringLiteral("schema.db"));
+        QFile(path).open(QIODevice::WriteOnly);
+        PointAt(path);
+        MakeSchema();
+        QSqlQuery query(DatabaseConnection());
+        query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+        QByteArray all;
+        while (query.next())
+            all += query.value(0).toString().toUtf8() + '|' + query.value(1).toString().toUtf8() + '|'
+                   + query.value(2).toString().toUtf8() + '\n';
+        return all;
+    }();
+    return text;
+}
+
 } // namespace
+
+QString CachedDatabase(const QByteArray& key, const std::function<void()>& fill)
+{
+    const QString cache = QDir(QDir::tempPath()).filePath(QStringLiteral("merapu-bench"));
+    QDir().mkpath(cache);
+    const QByteArray hash =
+        QCryptographicHash::hash(SchemaText() + '\n' + key, QCryptographicHash::Sha1).toHex().left(16);
+    const QString path = QDir(cache).filePath(QString::fromLatin1(hash) + QStringLiteral(".db"));
+    if (!QFile::exists(path)) {
+        std::fprintf(stderr, "generating %s ...\n", qPrintable(path));
+        // Made under a name of its own and renamed whole: a run cut short
+        // leaves no half database in the cache.
+        const QString part = path + QStringLiteral(".part");
+        QFile::remove(part);
+        QFile(part).open(QIODevice::WriteOnly);
+        PointAt(part);
+        // Written without waiting for the disk: a generation cut short is
+        // made again.
+        QSqlQuery(DatabaseConnection()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        QSqlQuery(DatabaseConnection()).exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        MakeSchema();
+        fill();
+        CloseDatabaseConnections();
+        QFile::rename(part, path);
+    }
+    return path;
+}
+
+QString WorkingCopy(const QString& cached, const QString& name)
+{
+    static std::map<QString, QString> copies;
+    auto found = copies.find(cached);
+    if (found == copies.end()) {
+        const QString path = QDir(WorkFolder().path()).filePath(name);
+        QFile::remove(path);
+        QFile::copy(cached, path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        found = copies.emplace(cached, path).first;
+    }
+    return found->second;
+}
+
+void UseDatabaseFile(const QString& path)
+{
+    PointAt(path);
+}
 
 QApplication& BenchApplication()
 {
@@ -87,24 +167,44 @@ QApplication& BenchApplication()
     return application;
 }
 
+std::vector<int> ListSizes()
+{
+    std::vector<int> sizes{SmallListRows, LargeListRows};
+    if (qEnvironmentVariableIntValue("MERAPU_BENCH_MILLION") == 1)
+        sizes.push_back(MillionListRows);
+    return sizes;
+}
+
 void OverListSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(SmallListRows)->Arg(LargeListRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    for (int size : ListSizes())
+        benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 void UseGeneratedDatabase(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind)
 {
-    static QTemporaryDir folder;
-    static std::map<int, QString> files;
-    auto found = files.find(rows);
-    if (found == files.end()) {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("units-%1.db").arg(rows));
-        QFile(path).open(QIODevice::WriteOnly);
-        PointAt(path);
-        Fill(rows, columns, bind);
-        found = files.emplace(rows, path).first;
+    // The key: the columns, the number of rows and the values of a few
+    // generated rows, so that a changed generator makes a new file.
+    QByteArray key = "units|" + QByteArray::number(rows);
+    for (const char* column : columns)
+        key += '|' + QByteArray(column);
+    {
+        const QString probe = QDir(WorkFolder().path()).filePath(QStringLiteral("schema.db"));
+        SchemaText();
+        PointAt(probe);
+        const SqlDialect dialect = SqlDialect::forDatabase(DatabaseConnection());
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, rows - 1}) {
+            QSqlQuery insert(DatabaseConnection());
+            insert.prepare(InsertStatement(dialect, columns, 1));
+            bind(insert, dialect, i);
+            for (const QVariant& value : insert.boundValues())
+                key += '|' + value.toString().toUtf8();
+        }
     }
-    PointAt(found->second);
+    const QString cached = CachedDatabase(key, [&] { Fill(rows, columns, bind); });
+    // A benchmark that writes (a save, a clearing) works on a copy of its own.
+    PointAt(WorkingCopy(cached, QStringLiteral("units-%1-%2.db").arg(rows).arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(8)))));
 }
 
 void DeleteClosedWindows()
@@ -373,4 +473,203 @@ void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement 
         TimeSqliteSteps(state, statement.sql, statement.values);
     else
         TimeBareStatement(state, statement.sql, statement.values);
+}
+
+// ---- What the operator waits for, list by list.
+
+namespace {
+
+// The process's anonymous resident memory (heap, mapped stores), in bytes.
+double AnonymousResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() * 1024.0;
+    return 0;
+}
+
+struct FillMemory {
+    double grown = 0;
+    double utf8 = 0;
+};
+
+std::map<std::string, FillMemory>& FillMemories()
+{
+    static std::map<std::string, FillMemory> memories;
+    return memories;
+}
+
+std::string RunName(const std::string& name, const char* kind, int size)
+{
+    return name + "_" + kind + "/" + std::to_string(size);
+}
+
+void FirstFills(benchmark::State& state, const ListBench& list, bool paint)
+{
+    BenchApplication();
+    const int size = int(state.range(0));
+    list.use(size);
+    qint64 rows = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget* window = list.open();
+        // Empty, with no memory of its own: what the fill needs it asks for.
+        list.list(window)->Clear();
+        // The paint's run times the paint alone, after an untimed fill.
+        if (paint)
+            list.fill(window);
+        state.ResumeTiming();
+        if (!paint)
+            list.fill(window);
+        if (paint) {
+            // The list as the fill leaves it to be painted (the rest of the
+            // window was painted when it opened).
+            ListView* view = list.list(window);
+            QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+            view->render(&image);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+        state.PauseTiming();
+        rows = list.list(window)->Count();
+        list.close();
+        DeleteClosedWindows();
+        state.ResumeTiming();
+    }
+    if (rows != list.rows(size)) {
+        state.SkipWithError("the list does not hold every row");
+        return;
+    }
+    if (paint)
+        return;
+    // The memory one fill of a new window takes: what the heap gave back is
+    // returned to the system first, so that all the fill uses shows.
+    QWidget* window = list.open();
+    ListView* view = list.list(window);
+    view->Clear();
+    malloc_trim(0);
+    const double before = AnonymousResident();
+    list.fill(window);
+    FillMemory memory;
+    memory.grown = AnonymousResident() - before;
+    const int columns = view->ColumnCount();
+    for (int row = 0; row < view->Count(); ++row)
+        for (int column = 0; column < columns; ++column)
+            memory.utf8 += double(view->Cell(row, column).toUtf8().size());
+    FillMemories()[RunName(list.name, "FirstFill", size)] = memory;
+    list.close();
+    DeleteClosedWindows();
+}
+
+void Refills(benchmark::State& state, const ListBench& list)
+{
+    BenchApplication();
+    const int size = int(state.range(0));
+    list.use(size);
+    QWidget* window = list.open();
+    list.fill(window);
+    for (auto _ : state) {
+        list.fill(window);
+        benchmark::DoNotOptimize(list.list(window)->Count());
+    }
+    if (list.list(window)->Count() != list.rows(size))
+        state.SkipWithError("the list does not hold every row");
+    list.close();
+    DeleteClosedWindows();
+}
+
+void Steps(benchmark::State& state, const ListBench& list)
+{
+    BenchApplication();
+    const int size = int(state.range(0));
+    list.use(size);
+    const ListStatement statement = list.statement();
+    TimeSqliteSteps(state, statement.sql, statement.values, list.stepRows(size));
+}
+
+} // namespace
+
+namespace {
+
+// A run whose iterations each make a window (or fill one untimed) counts
+// its iterations, fewer for a larger size: the benchmark's time counts only
+// what is timed, so a minimum time would make it repeat the untimed part for
+// minutes. One registration a size, as the count is the registration's.
+void RegisterCountedRuns(const std::string& name, const std::function<void(benchmark::State&)>& run,
+                         int atTenThousand)
+{
+    for (int size : ListSizes())
+        benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
+            ->Arg(size)
+            ->Iterations(std::max(3, int(qint64(atTenThousand) * SmallListRows / size)))
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+void RegisterListBenchmarks(const std::vector<ListBench>& lists)
+{
+    for (const ListBench& list : lists) {
+        RegisterCountedRuns(list.name + "_FirstFill", [list](benchmark::State& state) { FirstFills(state, list, false); },
+                            100);
+        benchmark::RegisterBenchmark((list.name + "_Refill").c_str(),
+                                     [list](benchmark::State& state) { Refills(state, list); })
+            ->Apply(OverListSizes);
+        RegisterCountedRuns(list.name + "_FirstPaint", [list](benchmark::State& state) { FirstFills(state, list, true); },
+                            50);
+        benchmark::RegisterBenchmark((list.name + "_Steps").c_str(),
+                                     [list](benchmark::State& state) { Steps(state, list); })
+            ->Apply(OverListSizes);
+    }
+}
+
+void PrintListRatios(const RatioReporter& reporter, const std::vector<ListBench>& lists)
+{
+    const std::vector<int> sizes = ListSizes();
+    const struct {
+        const char* kind;
+        const char* said;
+    } kinds[] = {{"FirstFill", "first fill"}, {"Refill", "refill"}, {"FirstPaint", "first paint after it"}};
+    std::printf("\nfill / sqlite3 step loop over the same statement, every column read as text:\n");
+    for (const ListBench& list : lists)
+        for (int size : sizes) {
+            const double steps = reporter.time(RunName(list.name, "Steps", size));
+            for (const auto& kind : kinds) {
+                const double fill = reporter.time(RunName(list.name, kind.kind, size));
+                if (fill >= 0 && steps > 0)
+                    std::printf("  %s %s, %d rows: %.2f ms vs %.2f ms steps, ratio %.2f\n", list.name.c_str(),
+                                kind.said, size, fill, steps, fill / steps);
+            }
+            // What the operator waits for from the click to the painted list.
+            const double first = reporter.time(RunName(list.name, "FirstFill", size));
+            const double paint = reporter.time(RunName(list.name, "FirstPaint", size));
+            if (first >= 0 && paint >= 0 && steps > 0)
+                std::printf("  %s first fill and paint, %d rows: %.2f ms vs %.2f ms steps, ratio %.2f\n",
+                            list.name.c_str(), size, first + paint, steps, (first + paint) / steps);
+        }
+    std::printf("growth over each 10x step of the size (linear = 10):\n");
+    for (const ListBench& list : lists)
+        for (size_t i = 1; i < sizes.size(); ++i)
+            for (const char* kind : {"FirstFill", "Refill", "FirstPaint", "Steps"}) {
+                const double growth = reporter.ratio(RunName(list.name, kind, sizes[i]),
+                                                     RunName(list.name, kind, sizes[i - 1]));
+                // The step loop's own growth is the engine's, shown beside.
+                if (growth >= 0 && std::strcmp(kind, "Steps") == 0)
+                    std::printf("  %s_%s %d -> %d rows: x%.2f (the engine itself)\n", list.name.c_str(), kind,
+                                sizes[i - 1], sizes[i], growth);
+                else if (growth >= 0)
+                    std::printf("  %s_%s %d -> %d rows: ratio %.2f (target <= 11)\n", list.name.c_str(), kind,
+                                sizes[i - 1], sizes[i], growth);
+            }
+    std::printf("memory a new window's fill takes / UTF-8 bytes of the list's text:\n");
+    for (const ListBench& list : lists)
+        for (int size : sizes) {
+            const auto found = FillMemories().find(RunName(list.name, "FirstFill", size));
+            if (found != FillMemories().end() && found->second.utf8 > 0)
+                std::printf("  %s memory, %d rows: %.1f MB for %.1f MB of text, ratio %.2f (target <= 3)\n",
+                            list.name.c_str(), size, found->second.grown / 1e6, found->second.utf8 / 1e6,
+                            found->second.grown / found->second.utf8);
+        }
 }

@@ -15,24 +15,43 @@
 #include <utility>
 #include <vector>
 
+class ListView;
 class QSqlQuery;
+class QWidget;
 class SqlDialect;
+struct ListStatement;
 
 QApplication& BenchApplication();
 
-// The two sizes every list benchmark runs at, and the range and time unit of
-// such a run: BENCHMARK(x)->Apply(OverListSizes).
+// The sizes every list benchmark runs at, and the range and time unit of
+// such a run: BENCHMARK(x)->Apply(OverListSizes). 10,000 and 100,000, and
+// 1,000,000 as well when MERAPU_BENCH_MILLION is set to 1 (on request only:
+// the first run generates files of a few hundred megabytes).
 inline constexpr int SmallListRows = 10000;
 inline constexpr int LargeListRows = 100000;
+inline constexpr int MillionListRows = 1000000;
+std::vector<int> ListSizes();
 void OverListSizes(benchmark::internal::Benchmark* benchmark);
+
+// Generated databases are kept between runs in merapu-bench under the
+// system's temporary folder, named by a hash of the schema the program's
+// steps make and of `key` (what the generator makes). Gives the cached file,
+// made by `fill` (on the connection, pointed at the new file with its
+// schema made) the first time.
+QString CachedDatabase(const QByteArray& key, const std::function<void()>& fill);
+// A copy of a cached file of this run's own, made once per run, so that a
+// benchmark that writes leaves the cache as it was.
+QString WorkingCopy(const QString& cached, const QString& name);
+// Points the program at the embedded database file.
+void UseDatabaseFile(const QString& path);
 
 // Binds the values of generated row i to the insert, one for each column in
 // the order the columns were given.
 using BindGeneratedRow = void (*)(QSqlQuery& insert, const SqlDialect& dialect, int i);
 
 // Points the program at an embedded database whose unit table holds `rows`
-// generated rows. The file for a number of rows is made and filled the first
-// time it is asked for, and kept for the whole run.
+// generated rows (a working copy of the cached file, which is made the first
+// time it is asked for).
 void UseGeneratedDatabase(int rows, const std::vector<const char*>& columns, BindGeneratedRow bind);
 
 // Times one fill of the window's list per iteration; the run is marked as
@@ -149,3 +168,58 @@ void RegisterServerBenchmarks(const std::vector<std::pair<const char*, void (*)(
 // steps, stepped by SQLite itself.
 struct ListStatement;
 void TimeStatementBare(benchmark::State& state, void (*use)(int), ListStatement (*statementOf)(), bool steps);
+
+// ---- What the operator waits for, list by list.
+
+// A list window as its benchmarks see it. Its runs, at every list size, are
+// name_FirstFill (the first fill of a window just made, memory from the
+// system included), name_Refill (the same window filled again),
+// name_FirstPaint (the first paint of the list after the first fill of a
+// new window, the paint alone; with the first fill, what the operator waits
+// for from the click to the painted list) and
+// name_Steps (the bare step loop over the same statement, on the same
+// connection with the same page cache and memory map); after the first
+// fills, the window's memory growth over one fill is kept against the UTF-8
+// bytes of the list's text.
+struct ListBench {
+    std::string name;
+    std::function<void(int size)> use;   // points the program at the database of the size
+    std::function<QWidget*()> open;      // a new window, shown, set to list every row
+    std::function<void(QWidget*)> fill;  // what the operator's click runs
+    std::function<ListView*(QWidget*)> list;
+    std::function<void()> close;         // the window closed and deleted
+    std::function<ListStatement()> statement;
+    std::function<qint64(int size)> rows;     // the rows the list holds
+    std::function<qint64(int size)> stepRows; // the rows the statement gives
+};
+// The benchmarks of a single-instance list window: opened by Instance(),
+// set up by `setUp` and shown, filled by IsiLV1() where it has one (else set
+// `fill`), closed by Unload(); the
+// list and the statement give one row a unit of the size.
+template <class Window>
+ListBench WindowListBench(std::string name, void (*use)(int), std::function<ListStatement()> statement,
+                          void (*setUp)(Window*) = nullptr)
+{
+    ListBench list;
+    list.name = std::move(name);
+    list.use = use;
+    list.open = [setUp] {
+        Window* window = Window::Instance();
+        if (setUp)
+            setUp(window);
+        window->show();
+        return static_cast<QWidget*>(window);
+    };
+    if constexpr (requires(Window* window) { window->IsiLV1(); })
+        list.fill = [](QWidget* window) { static_cast<Window*>(window)->IsiLV1(); };
+    list.list = [](QWidget* window) { return static_cast<Window*>(window)->LV1; };
+    list.close = [] { Window::Unload(); };
+    list.statement = std::move(statement);
+    list.rows = [](int size) { return qint64(size); };
+    list.stepRows = list.rows;
+    return list;
+}
+void RegisterListBenchmarks(const std::vector<ListBench>& lists);
+// Every fill against the step loop, how each grows over each 10x step of the
+// size, and the memory ratios.
+void PrintListRatios(const RatioReporter& reporter, const std::vector<ListBench>& lists);

@@ -230,6 +230,14 @@ bool OpenAccessDatabase()
         return fail(QStringLiteral("Database tidak bisa ditulis: ") + why);
     }
     writable.exec(QStringLiteral("ROLLBACK"));
+    // A shop's file grows to hundreds of megabytes, and the lists walk the
+    // day index and fetch their rows from all over it: with the engine's
+    // small default cache every fetch goes to the file again. Its pages are
+    // read through a memory map instead, and a cache of a size that holds a
+    // large shop's working set keeps what the map does not serve.
+    QSqlQuery pragma(database);
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(EmbeddedMapBytes));
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(EmbeddedCacheKibibytes));
     openTarget = target;
     openPath = absolute;
     openIdentity = fileIdentity(absolute);

@@ -35,6 +35,12 @@ QSqlDatabase ServerConnection();
 
 QString LastConnectionError();
 
+// The memory map and the page cache the embedded connection is given at its
+// open: a map over the whole of a shop's file (the engine's own upper bound)
+// and a cache of up to 256 MiB, taken only as pages are read.
+inline constexpr qint64 EmbeddedMapBytes = 0x7fff0000;
+inline constexpr int EmbeddedCacheKibibytes = 256 * 1024;
+
 // Closes and forgets both connections (tests, and before a database file is
 // replaced).
 void CloseDatabaseConnections();

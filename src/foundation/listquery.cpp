@@ -6,12 +6,12 @@
 
 #include "foundation/mysqlrows.h"
 #include "platform/listview.h"
+#include "platform/storedtext.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringDecoder>
 
 #include <sqlite3.h>
 
@@ -102,11 +102,10 @@ public:
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
         }
         default: {
-            // A leading byte-order mark is kept, as the driver's reading keeps it.
+            // Decoded as the engine's own conversion to UTF-16 decodes it,
+            // which is what the driver reads: malformed bytes included.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                             | QStringDecoder::Flag::ConvertInitialBom);
-            return QVariant(QString(decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_statement, column)))));
+            return QVariant(StoredUtf8Text(QByteArrayView(text, sqlite3_column_bytes(m_statement, column))));
         }
         }
     }
@@ -188,13 +187,21 @@ private:
 
 ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
 {
-    if (sqlite3* handle = SqliteHandle(database))
+    if (sqlite3* handle = SqliteHandle(database)) {
         m_rows = std::make_unique<SqliteRows>(handle, statement);
-    else if (!(m_rows = MysqlListRows(database, statement)))
+        m_engine = true;
+    } else if (!(m_rows = MysqlListRows(database, statement)))
         m_rows = std::make_unique<QueryRows>(database, statement);
 }
 
 ListQuery::~ListQuery() = default;
+
+ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
+{
+    if (m_engine)
+        return static_cast<const SqliteRows*>(m_rows.get())->SqliteRows::read(column, text);
+    return m_rows ? m_rows->read(column, text) : Held::Null;
+}
 
 bool ListQuery::isActive() const
 {
@@ -223,22 +230,22 @@ int ListQuery::field(const QString& name) const
 
 bool ListQuery::utf8(int column, QByteArrayView& text) const
 {
-    return m_rows && m_rows->read(column, text) == Held::Utf8;
+    return read(column, text) == Held::Utf8;
 }
 
 bool ListQuery::isNull(int column) const
 {
     QByteArrayView text;
-    return !m_rows || m_rows->read(column, text) == Held::Null;
+    return read(column, text) == Held::Null;
 }
 
 QByteArray ListQuery::key(int column) const
 {
     QByteArray own;
-    if (m_rows && m_rows->key(column, own))
+    if (!m_engine && m_rows && m_rows->key(column, own))
         return own;
     QByteArrayView text;
-    switch (m_rows ? m_rows->read(column, text) : Held::Null) {
+    switch (read(column, text)) {
     case Held::Utf8: return text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
     case Held::Null: return QByteArray();
     case Held::Other: break;
@@ -258,11 +265,7 @@ QByteArray ListQuery::key(int column) const
 void ListQuery::finish()
 {
     m_rows.reset();
-}
-
-ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
-{
-    return m_rows ? m_rows->read(column, text) : Held::Null;
+    m_engine = false;
 }
 
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field)
@@ -313,11 +316,6 @@ const QString& ListFieldTexts::text(const ListQuery& query, int field, const QBy
     return last.text;
 }
 
-ListDateCells::ListDateCells()
-    : m_texts(ListDateText)
-{
-}
-
 void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     const QByteArray key = query.key(field);
@@ -326,7 +324,17 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    list.SetCell(row, column, m_texts.text(query, field, key));
+    if (size_t(field) >= m_last.size())
+        m_last.resize(size_t(field) + 1);
+    Last& last = m_last[size_t(field)];
+    if (last.key.isNull() || last.key != key) {
+        auto known = m_texts.constFind(key);
+        if (known == m_texts.cend())
+            known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)).toUtf8());
+        last.key = known.key();
+        last.utf8 = known.value();
+    }
+    list.SetCellUtf8(row, column, last.utf8);
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

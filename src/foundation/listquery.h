@@ -30,7 +30,9 @@ bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const List
 // client library's prepared statement on the driver's connection, its rows
 // streamed. Either way a value reads as QSqlQuery::value() gives it on that
 // road (on the embedded one: text, whole numbers as qlonglong, reals as
-// double, a null as a null QString).
+// double, a null as a null QString; a stored text that is not well-formed
+// UTF-8 as the engine's own conversion reads it (StoredUtf8Text), in value()
+// and in the list's cells alike).
 class ListView;
 
 class ListQuery {
@@ -70,6 +72,8 @@ public:
 
 private:
     std::unique_ptr<Rows> m_rows;
+    // The rows are the engine's own statement: read without a virtual call.
+    bool m_engine = false;
 };
 
 // Puts the field's text, as value(field).toString() reads it, into a cell of
@@ -112,9 +116,17 @@ private:
 // stored value and put into the cells of the rows that hold it.
 class ListDateCells {
 public:
-    ListDateCells();
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
-    ListFieldTexts m_texts;
+    // The UTF-8 of each day's text, by the stored value's key, put into the
+    // cells as it is (a text made here is well-formed, so it reads back
+    // exactly); and the day of each field's previous row, which spares most
+    // of the look-ups.
+    QHash<QByteArray, QByteArray> m_texts;
+    struct Last {
+        QByteArray key;
+        QByteArray utf8;
+    };
+    std::vector<Last> m_last; // by field
 };

@@ -191,10 +191,14 @@ void FrmKatalog::fill(const ListStatement& statement)
         const int first = LV1->Count();
         for (int i = 0; i < 5; ++i) {
             const int row = LV1->AddNumberedRow(number);
-            if (columns.kode >= 0)
+            // The code's text is kept once for its five rows.
+            if (columns.kode >= 0 && i == 0)
                 SetListCell(*LV1, row, 1, query, columns.kode);
+            else if (columns.kode >= 0)
+                LV1->CopyCell(row, 1, first, 1);
         }
-        setCell(first, columns.kode);
+        if (columns.kode >= 0)
+            LV1->CopyCell(first, 2, first, 1);
         setCell(first + 1, columns.nama);
         LV1->SetCell(first + 2, 2, prices.text(columns.hargaJual >= 0 ? query.value(columns.hargaJual) : QVariant()));
         setCell(first + 4, columns.rak);

@@ -1,63 +1,192 @@
 #include "platform/listview.h"
 
+#include "platform/storedtext.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// Characters a block of the text store holds (a longer text gets a block of
-// its own size).
-constexpr qsizetype BlockChars = qsizetype(1) << 17;
+// The system's large page: a region grows by whole ones, and is placed on
+// their bounds so that the system can back it with them.
+constexpr size_t LargePage = size_t(2) << 20;
+// What a small list starts with.
+constexpr size_t SmallRegion = size_t(64) << 10;
+
+size_t roundUp(size_t bytes, size_t to)
+{
+    return (bytes + to - 1) / to * to;
+}
+
+// A fresh mapping of `bytes`; one of large pages (a multiple of LargePage)
+// is placed on their bound and offered to the system to back with them. A
+// small list keeps to small pages: a large one would be taken whole at its
+// first byte.
+char* mapRegion(size_t bytes)
+{
+    const bool large = bytes >= LargePage;
+    const size_t slack = large ? LargePage : 0;
+    // A small region is faulted in whole at once (one call instead of a
+    // fault a page); a large one a large page at a time as it is written.
+    const int populate = large ? 0 : MAP_POPULATE;
+    void* raw =
+        ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    if (!large)
+        return static_cast<char*>(raw);
+    char* base = static_cast<char*>(raw);
+    char* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(base), LargePage));
+    // The slack before and after the bound goes back.
+    if (aligned > base)
+        ::munmap(base, size_t(aligned - base));
+    const size_t after = size_t(base + slack - aligned);
+    if (after > 0)
+        ::munmap(aligned + bytes, after);
+#ifdef MADV_HUGEPAGE
+    ::madvise(aligned, bytes, MADV_HUGEPAGE);
+#endif
+    return aligned;
+}
+
+bool isLatin1(const QChar* text, qsizetype length)
+{
+    char16_t high = 0;
+    const auto* units = reinterpret_cast<const char16_t*>(text);
+    for (qsizetype i = 0; i < length; ++i)
+        high |= units[i];
+    return high < 0x100;
+}
 
 } // namespace
 
-char16_t* ListModel::allocate(Cell& cell, qsizetype length)
+ListModel::Region::~Region()
 {
-    // The blocks of an earlier fill are used again before new ones are made.
-    while (m_current < m_blocks.size() && m_blocks[m_current].size - m_blocks[m_current].used < length)
-        ++m_current;
-    if (m_current == m_blocks.size()) {
-        Block block;
-        block.size = qMax(BlockChars, length);
-        block.text.reset(new char16_t[size_t(block.size)]);
-        m_blocks.push_back(std::move(block));
-    }
-    Block& block = m_blocks[m_current];
-    cell.block = quint32(m_current);
-    cell.offset = quint32(block.used);
-    cell.length = quint32(length);
-    block.used += length;
-    return block.text.get() + cell.offset;
+    release();
 }
 
-void ListModel::shrinkLast(Cell& cell, qsizetype length)
+bool ListModel::Region::grow(size_t bytes)
 {
-    m_blocks[cell.block].used -= qsizetype(cell.length) - length;
-    cell.length = quint32(length);
+    // At least doubled: a fill of n bytes maps O(log n) times.
+    const size_t wanted = std::max(bytes, 2 * m_capacity);
+    const size_t capacity = roundUp(wanted, wanted >= LargePage ? LargePage : SmallRegion);
+    char* grown = mapRegion(capacity);
+    if (!grown)
+        return false;
+    if (m_data) {
+        // The pages move over as they are, without a copy.
+        if (::mremap(m_data, m_capacity, m_capacity, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
+            std::memcpy(grown, m_data, m_capacity);
+            ::munmap(m_data, m_capacity);
+        }
+    }
+    m_data = grown;
+    m_capacity = capacity;
+    return true;
+}
+
+void ListModel::Region::release()
+{
+    if (m_data)
+        ::munmap(m_data, m_capacity);
+    m_data = nullptr;
+    m_capacity = 0;
+}
+
+char* ListModel::allocate(Cell& cell, size_t bytes, bool wide)
+{
+    const size_t offset = wide ? roundUp(m_textUsed, 2) : m_textUsed;
+    // Offsets are 32 bits: a list of more than 4 GiB of text shows the rest
+    // empty rather than wrong.
+    if (offset + bytes > 0xFFFFFFFFu || (wide ? bytes / 2 : bytes) > LengthMask || !m_text.reserve(offset + bytes)) {
+        cell = Cell();
+        return nullptr;
+    }
+    cell.offset = quint32(offset);
+    cell.length = quint32(wide ? bytes / 2 : bytes) | (wide ? WideCell : 0);
+    m_textUsed = offset + bytes;
+    return m_text.data() + offset;
 }
 
 QString ListModel::text(const Cell& cell) const
 {
-    if (cell.length == 0)
+    if (cell.length & InlineCell) {
+        const quint64 packed = cell.offset | (quint64(cell.length & 0xFFFFFFu) << 32);
+        const size_t size = (cell.length >> InlineShift) & 7u;
+        char bytes[InlineChars];
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = char(packed >> (8 * i));
+        return QString::fromLatin1(bytes, qsizetype(size));
+    }
+    const quint32 length = cell.length & LengthMask;
+    if (length == 0)
         return QString();
-    return QString(reinterpret_cast<const QChar*>(m_blocks[cell.block].text.get() + cell.offset),
-                   qsizetype(cell.length));
+    const char* at = m_text.data() + cell.offset;
+    if (cell.length & WideCell)
+        return QString(reinterpret_cast<const QChar*>(at), qsizetype(length));
+    return QString::fromLatin1(at, qsizetype(length));
 }
 
 void ListModel::store(int row, int column, const QString& text)
 {
-    Cell& cell = m_cells[at(row, column)];
+    Cell& cell = cells()[at(row, column)];
     if (text.isEmpty()) {
         cell = Cell();
         return;
     }
-    char16_t* out = allocate(cell, text.size());
-    std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(), out);
+    const qsizetype length = text.size();
+    const QChar* units = text.constData();
+    if (isLatin1(units, length)) {
+        char shortText[InlineChars];
+        char* out = size_t(length) <= InlineChars ? shortText : allocate(cell, size_t(length), false);
+        if (out)
+            for (qsizetype i = 0; i < length; ++i)
+                out[i] = char(units[i].unicode());
+        if (out == shortText)
+            packInline(cell, shortText, size_t(length));
+    } else if (char* out = allocate(cell, size_t(length) * 2, true)) {
+        std::memcpy(out, units, size_t(length) * 2);
+    }
+}
+
+void ListModel::storeUtf8(Cell& cell, QByteArrayView utf8)
+{
+    if (utf8.isEmpty()) {
+        cell = Cell();
+        return;
+    }
+    // Most of a shop's texts are plain ASCII: kept as their bytes.
+    const char* bytes = utf8.data();
+    const size_t size = size_t(utf8.size());
+    if (isAscii(bytes, size)) {
+        if (size <= InlineChars)
+            packInline(cell, bytes, size);
+        else if (char* out = allocate(cell, size, false))
+            std::memcpy(out, bytes, size);
+        return;
+    }
+    // Any other byte: decoded whole as the database driver decodes it, then
+    // kept one byte a character when every character is Latin-1.
+    QVarLengthArray<char16_t, 512> decoded(utf8.size());
+    const qsizetype length = DecodeStoredUtf8(utf8, decoded.data());
+    if (isLatin1(reinterpret_cast<const QChar*>(decoded.constData()), length)) {
+        char shortText[InlineChars];
+        char* out = size_t(length) <= InlineChars ? shortText : allocate(cell, size_t(length), false);
+        if (out)
+            for (qsizetype i = 0; i < length; ++i)
+                out[i] = char(decoded[i]);
+        if (out == shortText)
+            packInline(cell, shortText, size_t(length));
+    } else if (char* out = allocate(cell, size_t(length) * 2, true)) {
+        std::memcpy(out, decoded.constData(), size_t(length) * 2);
+    }
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const
@@ -77,7 +206,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     const size_t cell = at(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return text(m_cells[cell]);
+        return text(cells()[cell]);
     case Qt::ForegroundRole:
         if (const QColor colour = cellColour(index.row(), index.column()); colour.isValid())
             return colour;
@@ -104,15 +233,20 @@ void ListModel::restride(size_t stride)
 {
     if (stride <= m_stride)
         return;
-    std::vector<Cell> cells(size_t(m_rowCount) * stride);
-    std::vector<QColor> colours(m_colours.empty() ? 0 : cells.size());
+    const size_t count = size_t(m_rowCount) * stride;
+    std::vector<Cell> moved(count);
+    std::vector<QColor> colours(m_colours.empty() ? 0 : count);
     for (int row = 0; row < m_rowCount; ++row)
         for (size_t column = 0; column < m_stride; ++column) {
-            cells[size_t(row) * stride + column] = m_cells[at(row, int(column))];
+            moved[size_t(row) * stride + column] = cells()[at(row, int(column))];
             if (!colours.empty())
                 colours[size_t(row) * stride + column] = m_colours[at(row, int(column))];
         }
-    m_cells = std::move(cells);
+    if (count > 0 && !m_cellStore.reserve(count * sizeof(Cell)))
+        return;
+    if (count > 0)
+        std::memcpy(cells(), moved.data(), count * sizeof(Cell));
+    m_cellCount = count;
     m_colours = std::move(colours);
     m_stride = stride;
 }
@@ -131,11 +265,12 @@ void ListModel::clear()
     if (!m_filling)
         beginResetModel();
     // The memory goes with the rows.
-    std::vector<Cell>().swap(m_cells);
+    m_cellStore.release();
+    m_text.release();
+    m_cellCount = 0;
+    m_textUsed = 0;
     std::vector<QColor>().swap(m_colours);
     std::vector<QColor>().swap(m_rowColours);
-    std::vector<Block>().swap(m_blocks);
-    m_current = 0;
     m_rowCount = 0;
     if (!m_filling)
         endResetModel();
@@ -147,12 +282,10 @@ void ListModel::clearRows()
         beginResetModel();
     // The storage stays for the rows that follow: a refill of as many rows
     // asks the system for no memory.
-    m_cells.clear();
+    m_cellCount = 0;
+    m_textUsed = 0;
     m_colours.clear();
     m_rowColours.clear();
-    for (Block& block : m_blocks)
-        block.used = 0;
-    m_current = 0;
     m_rowCount = 0;
     if (!m_filling)
         endResetModel();
@@ -176,15 +309,20 @@ void ListModel::endFill()
 
 void ListModel::reserve(int rows)
 {
-    m_cells.reserve(size_t(qMax(0, rows)) * m_stride);
+    m_cellStore.reserve(size_t(qMax(0, rows)) * m_stride * sizeof(Cell));
 }
 
-int ListModel::appendRow()
+bool ListModel::appendRow()
 {
-    m_cells.resize(m_cells.size() + m_stride);
+    const size_t count = m_cellCount + m_stride;
+    if (!m_cellStore.reserve(count * sizeof(Cell)))
+        return false;
+    // Storage of an earlier fill holds old cells.
+    std::fill_n(cells() + m_cellCount, m_stride, Cell());
+    m_cellCount = count;
     if (!m_colours.empty())
-        m_colours.resize(m_cells.size());
-    return m_rowCount;
+        m_colours.resize(m_cellCount);
+    return true;
 }
 
 int ListModel::addRow(const QString& text)
@@ -192,9 +330,10 @@ int ListModel::addRow(const QString& text)
     const int row = m_rowCount;
     if (!m_filling)
         beginInsertRows(QModelIndex(), row, row);
-    appendRow();
-    store(row, 0, text);
-    ++m_rowCount;
+    if (appendRow()) {
+        store(row, 0, text);
+        ++m_rowCount;
+    }
     if (!m_filling)
         endInsertRows();
     return row;
@@ -202,23 +341,29 @@ int ListModel::addRow(const QString& text)
 
 int ListModel::addNumberedRow(int number)
 {
-    char16_t digits[16];
+    char digits[16];
     qsizetype length = 0;
     const bool negative = number < 0;
     quint64 rest = negative ? quint64(-qint64(number)) : quint64(number);
     do {
-        digits[length++] = char16_t(u'0' + rest % 10);
+        digits[length++] = char('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
     if (negative)
-        digits[length++] = u'-';
+        digits[length++] = '-';
     const int row = m_rowCount;
     if (!m_filling)
         beginInsertRows(QModelIndex(), row, row);
-    appendRow();
-    char16_t* out = allocate(m_cells[at(row, 0)], length);
-    std::reverse_copy(digits, digits + length, out);
-    ++m_rowCount;
+    if (appendRow()) {
+        char text[sizeof(digits)];
+        std::reverse_copy(digits, digits + length, text);
+        Cell& cell = cells()[at(row, 0)];
+        if (size_t(length) <= InlineChars)
+            packInline(cell, text, size_t(length));
+        else if (char* out = allocate(cell, size_t(length), false))
+            std::memcpy(out, text, size_t(length));
+        ++m_rowCount;
+    }
     if (!m_filling)
         endInsertRows();
     return row;
@@ -228,39 +373,24 @@ void ListModel::setCell(int row, int column, const QString& text)
 {
     if (row < 0 || row >= m_rowCount || column < 0)
         return;
-    restride(size_t(column) + 1);
+    if (size_t(column) >= m_stride)
+        restride(size_t(column) + 1);
+    if (size_t(column) >= m_stride)
+        return;
     store(row, column, text);
     if (!m_filling && column < int(m_columns.size()))
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
-void ListModel::setCellUtf8(int row, int column, QByteArrayView utf8)
+void ListModel::setCellUtf8Slowly(int row, int column, QByteArrayView utf8)
 {
     if (row < 0 || row >= m_rowCount || column < 0)
         return;
-    restride(size_t(column) + 1);
-    Cell& cell = m_cells[at(row, column)];
-    if (utf8.isEmpty()) {
-        cell = Cell();
-    } else {
-        // UTF-8 never takes fewer bytes than UTF-16 takes characters.
-        char16_t* out = allocate(cell, utf8.size());
-        // Most of a shop's texts are plain ASCII: one character a byte,
-        // widened in one pass; any other byte has the text decoded whole.
-        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-        unsigned char high = 0;
-        for (qsizetype i = 0; i < utf8.size(); ++i) {
-            high |= bytes[i];
-            out[i] = bytes[i];
-        }
-        if (high >= 0x80) {
-            // A leading byte-order mark is kept, as the database driver keeps it.
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                             | QStringDecoder::Flag::ConvertInitialBom);
-            const QChar* end = decoder.appendToBuffer(reinterpret_cast<QChar*>(out), utf8);
-            shrinkLast(cell, end - reinterpret_cast<const QChar*>(out));
-        }
-    }
+    if (size_t(column) >= m_stride)
+        restride(size_t(column) + 1);
+    if (size_t(column) >= m_stride)
+        return;
+    storeUtf8(cells()[at(row, column)], utf8);
     if (!m_filling && column < int(m_columns.size()))
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
@@ -269,7 +399,22 @@ QString ListModel::cell(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_stride)
         return QString();
-    return text(m_cells[at(row, column)]);
+    return text(cells()[at(row, column)]);
+}
+
+void ListModel::copyCell(int row, int column, int fromRow, int fromColumn)
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || fromRow < 0 || fromRow >= m_rowCount || fromColumn < 0)
+        return;
+    if (size_t(std::max(column, fromColumn)) >= m_stride)
+        restride(size_t(std::max(column, fromColumn)) + 1);
+    if (size_t(std::max(column, fromColumn)) >= m_stride)
+        return;
+    // The store is only ever added to until the rows go, so both cells may
+    // point at the same text.
+    cells()[at(row, column)] = cells()[at(fromRow, fromColumn)];
+    if (!m_filling && column < int(m_columns.size()))
+        Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
 void ListModel::setCellColour(int row, int column, const QColor& colour)
@@ -277,8 +422,10 @@ void ListModel::setCellColour(int row, int column, const QColor& colour)
     if (row < 0 || row >= m_rowCount || column < 0)
         return;
     restride(size_t(column) + 1);
+    if (size_t(column) >= m_stride)
+        return;
     if (m_colours.empty())
-        m_colours.resize(m_cells.size());
+        m_colours.resize(m_cellCount);
     m_colours[at(row, column)] = colour;
     if (!m_filling && column < int(m_columns.size()))
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::ForegroundRole});
@@ -377,24 +524,9 @@ int ListView::AddRow(const QString& text)
     return m_model->addRow(text);
 }
 
-int ListView::AddNumberedRow(int number)
-{
-    return m_model->addNumberedRow(number);
-}
-
 void ListView::Reserve(int rows)
 {
     m_model->reserve(rows);
-}
-
-void ListView::SetCell(int row, int column, const QString& text)
-{
-    m_model->setCell(row, column, text);
-}
-
-void ListView::SetCellUtf8(int row, int column, QByteArrayView utf8)
-{
-    m_model->setCellUtf8(row, column, utf8);
 }
 
 QString ListView::Cell(int row, int column) const

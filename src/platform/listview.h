@@ -5,6 +5,7 @@
 #include <QString>
 #include <QByteArrayView>
 #include <QTreeView>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,45 +46,146 @@ public:
     void reserve(int rows);
     void setCell(int row, int column, const QString& text);
     // The same from UTF-8 text, decoded straight into the list's storage.
-    void setCellUtf8(int row, int column, QByteArrayView utf8);
+    void setCellUtf8(int row, int column, QByteArrayView utf8)
+    {
+        // A fill's plain text goes straight in; anything else the long way.
+        if (m_filling && row >= 0 && row < m_rowCount && column >= 0 && size_t(column) < m_stride
+            && storePlain(cells()[at(row, column)], utf8))
+            return;
+        setCellUtf8Slowly(row, column, utf8);
+    }
     QString cell(int row, int column) const;
+    // Gives the cell the text of another cell of the list, sharing its
+    // storage (a text repeated on many rows is kept once).
+    void copyCell(int row, int column, int fromRow, int fromColumn);
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
     QColor cellColour(int row, int column) const;
     int count() const { return m_rowCount; }
 
+    // What the rows' texts hold: the bytes of the store in use (one a
+    // character for a text of Latin-1 characters, two otherwise), and the
+    // store and cells together as mapped from the system.
+    qsizetype textBytes() const { return qsizetype(m_textUsed); }
+    qsizetype heldBytes() const { return qsizetype(m_text.capacity() + m_cellStore.capacity()); }
+
+    // A region of memory taken straight from the system that grows without
+    // copying (its pages are moved), in large pages where the system gives
+    // them: a fill of a hundred thousand rows takes few page faults.
+    class Region {
+    public:
+        Region() = default;
+        ~Region();
+        Region(const Region&) = delete;
+        Region& operator=(const Region&) = delete;
+        char* data() const { return m_data; }
+        size_t capacity() const { return m_capacity; }
+        // Room for at least `bytes`, keeping what it holds; false when the
+        // system has no more memory.
+        bool reserve(size_t bytes) { return bytes <= m_capacity || grow(bytes); }
+        void release();
+
+    private:
+        bool grow(size_t bytes);
+        char* m_data = nullptr;
+        size_t m_capacity = 0;
+    };
+
 private:
     // Cells live in one flat array, row after row, m_stride cells a row: a
-    // fill of many rows allocates once instead of once per row. A cell is
-    // where its text lies in the text store: the texts of all cells end to
-    // end in large blocks, so that a cell costs its characters and no
-    // allocation of its own. A text that replaces another leaves the old one
-    // unused in its block until the list is cleared.
+    // fill of many rows asks the system for memory a few times instead of
+    // once per row. A cell is where its text lies in the text store: the
+    // texts of all cells end to end, so that a cell costs its characters and
+    // no allocation of its own. A text of Latin-1 characters (every plain
+    // text of a shop) takes one byte a character, any other two (UTF-16); a
+    // text that replaces another leaves the old one unused in the store
+    // until the list is cleared. A text of up to seven Latin-1 characters (a
+    // count, a short code) lives in its cell itself: in the offset's four
+    // bytes and the length's low three, the length's high bits saying so and
+    // how many.
     struct Cell {
-        quint32 block = 0;
-        quint32 offset = 0;
-        quint32 length = 0;
+        quint32 offset = 0; // in bytes
+        quint32 length = 0; // in characters, with WideCell for UTF-16
     };
+    static constexpr quint32 WideCell = 0x80000000u;
+    static constexpr quint32 InlineCell = 0x40000000u;
+    static constexpr int InlineShift = 27;
+    static constexpr quint32 LengthMask = (1u << InlineShift) - 1;
+    static constexpr size_t InlineChars = 7;
+    static void packInline(Cell& cell, const char* bytes, size_t size)
+    {
+        quint64 packed = 0;
+        for (size_t i = 0; i < size; ++i)
+            packed |= quint64(quint8(bytes[i])) << (8 * i);
+        cell.offset = quint32(packed);
+        cell.length = quint32(packed >> 32) | InlineCell | (quint32(size) << InlineShift);
+    }
     void restride(size_t stride);
     size_t at(int row, int column) const { return size_t(row) * m_stride + size_t(column); }
-    // Room for `length` characters at the end of the store.
-    char16_t* allocate(Cell& cell, qsizetype length);
-    // Gives back what an allocation did not use (it was the last one).
-    void shrinkLast(Cell& cell, qsizetype length);
+    Cell* cells() const { return reinterpret_cast<Cell*>(m_cellStore.data()); }
+    // Room for `bytes` at the end of the store, aligned for UTF-16 when
+    // `wide`; nullptr (and an empty cell) when the store cannot grow.
+    char* allocate(Cell& cell, size_t bytes, bool wide);
     QString text(const Cell& cell) const;
     void store(int row, int column, const QString& text);
-    int appendRow();
+    void storeUtf8(Cell& cell, QByteArrayView utf8);
+    void setCellUtf8Slowly(int row, int column, QByteArrayView utf8);
+    // Whether no byte has its high bit set, eight bytes at a time.
+    static bool isAscii(const char* bytes, size_t size)
+    {
+        constexpr quint64 HighBits = 0x8080808080808080ull;
+        quint64 high = 0;
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            high |= word;
+        }
+        if (i < size) {
+            if (size >= 8) {
+                // The last eight bytes, some of them looked at already.
+                quint64 word;
+                std::memcpy(&word, bytes + size - 8, 8);
+                high |= word;
+            } else {
+                for (; i < size; ++i)
+                    high |= quint8(bytes[i]);
+            }
+        }
+        return (high & HighBits) == 0;
+    }
+    // Stores a plain (ASCII) text where the store has room for it; false,
+    // storing nothing, for any other.
+    bool storePlain(Cell& cell, QByteArrayView utf8)
+    {
+        const size_t size = size_t(utf8.size());
+        if (size == 0) {
+            cell = Cell();
+            return true;
+        }
+        if (size <= InlineChars) {
+            if (!isAscii(utf8.data(), size))
+                return false;
+            packInline(cell, utf8.data(), size);
+            return true;
+        }
+        if (m_textUsed + size > m_text.capacity() || m_textUsed + size > 0xFFFFFFFFu || size > LengthMask
+            || !isAscii(utf8.data(), size))
+            return false;
+        std::memcpy(m_text.data() + m_textUsed, utf8.data(), size);
+        cell.offset = quint32(m_textUsed);
+        cell.length = quint32(size);
+        m_textUsed += size;
+        return true;
+    }
+    bool appendRow();
 
-    struct Block {
-        std::unique_ptr<char16_t[]> text;
-        qsizetype size = 0;
-        qsizetype used = 0;
-    };
-    std::vector<Block> m_blocks;
-    size_t m_current = 0; // the block that new texts go to
+    Region m_text;
+    size_t m_textUsed = 0;
+    Region m_cellStore;
+    size_t m_cellCount = 0; // cells in use, m_rowCount * m_stride
     std::vector<Column> m_columns;
-    std::vector<Cell> m_cells;
-    std::vector<QColor> m_colours; // empty until a cell's colour is set, then as m_cells
+    std::vector<QColor> m_colours; // empty until a cell's colour is set, then one a cell
     std::vector<QColor> m_rowColours; // empty until a row's colour is set, then one a row
     size_t m_stride = 1;
     int m_rowCount = 0;
@@ -108,12 +210,17 @@ public:
     void EndFill();
     int AddRow(const QString& text);
     // A row whose own text is its running number (1, 2, ...).
-    int AddNumberedRow(int number);
+    int AddNumberedRow(int number) { return m_model->addNumberedRow(number); }
     void Reserve(int rows);
     // Column 0 is the row's own text, 1.. its sub-items.
-    void SetCell(int row, int column, const QString& text);
-    void SetCellUtf8(int row, int column, QByteArrayView utf8);
+    void SetCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
+    void SetCellUtf8(int row, int column, QByteArrayView utf8) { m_model->setCellUtf8(row, column, utf8); }
     QString Cell(int row, int column) const;
+    // The text of another cell, kept once for both.
+    void CopyCell(int row, int column, int fromRow, int fromColumn)
+    {
+        m_model->copyCell(row, column, fromRow, fromColumn);
+    }
     void SetCellColour(int row, int column, const QColor& colour);
     void SetRowColour(int row, const QColor& colour);
     QColor CellColour(int row, int column) const;

@@ -148,11 +148,12 @@ void UnitListWindow::IsiLV1()
     double total = 0;
     // Rows come by date and a shop's prices repeat, so the texts of one day
     // and of one price are made once per fill and shared by the rows.
+    // Both kept in UTF-8, put into the cells as they are.
     QByteArray lastStoredDate;
-    QString lastDateText;
+    QByteArray lastDateText;
     struct ShownPrice {
         double amount;
-        QString text;
+        QByteArray text;
     };
     QHash<QByteArray, ShownPrice> prices;
     LV1->BeginFill();
@@ -163,10 +164,10 @@ void UnitListWindow::IsiLV1()
             SetListCell(*LV1, row, 1, query, 0);
             const QByteArray date = query.key(1);
             if (date.isNull() || lastStoredDate.isNull() || date != lastStoredDate) {
-                lastDateText = ListDateText(query.value(1));
+                lastDateText = ListDateText(query.value(1)).toUtf8();
                 lastStoredDate = date.isNull() ? QByteArray() : QByteArray(date.constData(), date.size());
             }
-            LV1->SetCell(row, 2, lastDateText);
+            LV1->SetCellUtf8(row, 2, lastDateText);
             for (int field = 2; field <= 8; ++field)
                 SetListCell(*LV1, row, field + 1, query, field);
             const QByteArray price = query.key(9);
@@ -175,9 +176,9 @@ void UnitListWindow::IsiLV1()
                 if (known == prices.cend()) {
                     const double shown = ShownAmount(query.value(9).toString());
                     known = prices.insert(QByteArray(price.constData(), price.size()),
-                                          ShownPrice{shown, FormatAmount(shown)});
+                                          ShownPrice{shown, FormatAmount(shown).toUtf8()});
                 }
-                LV1->SetCell(row, 10, known->text);
+                LV1->SetCellUtf8(row, 10, known->text);
                 total += known->amount;
             }
         }

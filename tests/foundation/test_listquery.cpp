@@ -5,6 +5,9 @@
 
 #include "foundation/connection.h"
 #include "foundation/listquery.h"
+#include "foundation/listtexts.h"
+#include "platform/listview.h"
+#include "platform/storedtext.h"
 #include "support/databases.h"
 
 #include <QDateTime>
@@ -290,5 +293,76 @@ TEST(ListQuery, ServerRowsReadAsTheGeneralQueryReadsThemMysql)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("t-listquery"));
     DropServerDatabase(server, name);
+    ResetGlobals();
+}
+
+// A stored text need not be well-formed UTF-8 (another program wrote it, a
+// text was cut): the list query's values and the list's cells read it as the
+// engine's own conversion does, which is what the general query shows. The
+// forms of broken UTF-8 one by one, then many mixed byte strings.
+TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
+{
+    ResetGlobals();
+    TempProgramFolder folder;
+    folder.makeEmptyDatabase();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    QSqlDatabase database = DatabaseConnection();
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Broken (Nomor INTEGER, Teks TEXT)")));
+    QList<QByteArray> texts = {
+        QByteArray("\x80", 1),                 // a lone continuation byte
+        QByteArray("\xc0\x80", 2),             // an overlong form
+        QByteArray("\xed\xa0\x80", 3),         // a surrogate
+        QByteArray("\xf4\x90\x80\x80", 4),     // above U+10FFFF
+        QByteArray("Rp \xe2\x82", 5),          // cut at the end
+        QByteArray("\xe2\x82 tengah", 9),      // cut in the middle
+        QByteArray("\xef\xbf\xbe", 3),         // a non-character
+        QByteArray("\xfc\x80\x80\x80\x80\x80\x80\x80", 8), // too many continuation bytes
+        QByteArray("ok \xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xb1", 14),
+    };
+    // Mixed bytes from a fixed sequence, leaning to the ones that start and
+    // continue sequences.
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes;
+        const int length = 1 + int(next() % 12);
+        for (int b = 0; b < length; ++b) {
+            const quint32 pick = next();
+            bytes += char(pick % 3 == 0 ? 0x80 + pick % 64 : pick % 3 == 1 ? 0xc0 + pick % 64 : 0x20 + pick % 224);
+        }
+        texts << bytes;
+    }
+    database.transaction();
+    query.prepare(QStringLiteral("INSERT INTO Broken VALUES (?, CAST(? AS TEXT))"));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        query.addBindValue(int(i));
+        query.addBindValue(texts[i]);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+    database.commit();
+    const ListStatement statement{QStringLiteral("SELECT Teks, Nomor FROM Broken ORDER BY Nomor"), {}};
+    ExpectSameRows(database, statement, 2);
+
+    const QList<QVariantList> expected = ByQSqlQuery(database, statement);
+    ListView list;
+    list.AddColumn(QStringLiteral("Teks"), 2000);
+    list.AddColumn(QStringLiteral("Rapi"), 2000);
+    ListQuery rows(database, statement);
+    list.BeginFill();
+    while (rows.next()) {
+        const int row = list.AddRow(QString());
+        SetListCell(list, row, 0, rows, 0);
+        SetTrimmedListCell(list, row, 1, rows, 0);
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), expected.size());
+    for (int r = 0; r < list.Count(); ++r) {
+        SCOPED_TRACE(testing::Message() << "text " << r << ": " << texts[r].toHex(' ').toStdString());
+        const QString shown = expected[r][0].toString();
+        EXPECT_EQ(list.Cell(r, 0), shown);
+        EXPECT_EQ(list.Cell(r, 1), TrimBlanks(shown));
+        EXPECT_EQ(StoredUtf8Text(texts[r]), shown);
+    }
     ResetGlobals();
 }

@@ -73,3 +73,76 @@ TEST(ListCells, TextsReadBackAsTheyWentIn)
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Cell(0, 1), QString());
 }
+
+// Plain texts take one byte a character in the store, others two; both kinds
+// side by side, through a fill long enough to grow the store many times.
+TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Nama"), 2000);
+    list.AddColumn(QStringLiteral("Kota"), 2000);
+    const QString wide = QStringLiteral("Rp \u20ac \U0001F4F1");
+    const QString latin1 = QStringLiteral("Caf\u00e9 \u00f1 \u00ff");
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    constexpr int Rows = 120000;
+    list.BeginFill();
+    for (int r = 0; r < Rows; ++r) {
+        list.AddNumberedRow(r + 1);
+        switch (r % 4) {
+        case 0: list.SetCellUtf8(r, 1, "Telepon genggam " + QByteArray::number(r)); break;
+        case 1: list.SetCell(r, 1, wide + QString::number(r)); break;
+        case 2: list.SetCellUtf8(r, 1, latin1.toUtf8() + QByteArray::number(r)); break;
+        case 3: list.SetCell(r, 1, withNul + QString::number(r)); break;
+        }
+        list.SetCell(r, 2, r % 2 ? latin1 : QStringLiteral("Bandung"));
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), Rows);
+    for (int r : {0, 1, 2, 3, 4097, 65535, 65538, Rows - 2, Rows - 1}) {
+        SCOPED_TRACE(r);
+        const QString number = QString::number(r);
+        const QString expected[] = {QStringLiteral("Telepon genggam ") + number, wide + number, latin1 + number,
+                                    withNul + number};
+        EXPECT_EQ(list.Cell(r, 0), QString::number(r + 1));
+        EXPECT_EQ(list.Cell(r, 1), expected[r % 4]);
+        EXPECT_EQ(list.Cell(r, 2), r % 2 ? latin1 : QStringLiteral("Bandung"));
+    }
+    // A list of plain texts holds them one byte a character.
+    ListView plain;
+    plain.AddColumn(QStringLiteral("Nama"), 2000);
+    plain.BeginFill();
+    qsizetype characters = 0;
+    for (int r = 0; r < 1000; ++r) {
+        const QString text = QStringLiteral("Barang %1").arg(r);
+        characters += text.size();
+        plain.SetCell(plain.AddRow(text), 0, text);
+    }
+    plain.EndFill();
+    EXPECT_EQ(plain.listModel()->textBytes(), 2 * characters); // each row's text twice: its own and the cell's
+}
+
+// A cell that takes another's text reads it as its own, and keeps it when
+// the other cell is given a new text.
+TEST(ListCells, ACopiedCellKeepsItsText)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Kode"), 2000);
+    list.BeginFill();
+    for (int r = 0; r < 3; ++r)
+        list.AddNumberedRow(r + 1);
+    list.SetCellUtf8(0, 1, "8990000000123");
+    list.CopyCell(1, 1, 0, 1);
+    list.SetCell(2, 1, QStringLiteral("\u20ac wide"));
+    list.CopyCell(2, 2, 2, 1); // a column beyond the list's grows it
+    list.EndFill();
+    const qsizetype stored = list.listModel()->textBytes();
+    list.SetCell(0, 1, QStringLiteral("ganti"));
+    EXPECT_EQ(list.Cell(0, 1), QStringLiteral("ganti"));
+    EXPECT_EQ(list.Cell(1, 1), QStringLiteral("8990000000123"));
+    EXPECT_EQ(list.Cell(2, 2), QStringLiteral("\u20ac wide"));
+    EXPECT_EQ(stored, qsizetype(13 + 2 * 6 + 1)); // the copies took no text of their own (one byte to align)
+    list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
+    EXPECT_EQ(list.Count(), 3);
+}
