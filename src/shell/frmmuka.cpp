@@ -15,12 +15,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <future>
+#include <memory>
 
 namespace {
 
 // The desktop's picture: a picture stretched over the label, or the built-in
-// picture drawn straight at the label's size (no picture is made for it).
+// picture drawn at the label's size. The built-in picture's big lettering
+// takes a few milliseconds to draw, so it is drawn on a worker thread as soon
+// as the label has its size, while the rest of the main window is built; the
+// paint waits for it there, or draws it itself when the label's size has
+// changed since.
 class PictureLabel final : public QLabel {
 public:
     explicit PictureLabel(QWidget* parent)
@@ -30,10 +38,19 @@ public:
     void setBuiltIn(bool builtIn)
     {
         m_builtIn = builtIn;
+        m_drawn = {};
+        if (builtIn)
+            startDrawing();
         update();
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (m_builtIn)
+            startDrawing();
+    }
     void paintEvent(QPaintEvent* event) override
     {
         if (!m_builtIn) {
@@ -41,11 +58,52 @@ protected:
             return;
         }
         QPainter painter(this);
-        FrmMuka::DrawBuiltInPicture(painter, size());
+        if (!fits(m_drawn) && m_drawing.valid() && fits(m_drawingFor)) {
+            m_drawn = m_drawing.get();
+            m_drawing = {};
+        }
+        if (fits(m_drawn) && devicePixelRatioF() == 1.0)
+            painter.drawImage(m_drawn.at, m_drawn.part);
+        else
+            FrmMuka::DrawBuiltInPicture(painter, size());
     }
 
 private:
+    void startDrawing()
+    {
+        const QSize size = this->size();
+        if (size.isEmpty() || fits(m_drawn) || (m_drawing.valid() && fits(m_drawingFor)))
+            return;
+        // A drawing for a size the label no longer has is left to end by
+        // itself: the pool ends its work before the program ends.
+        const QString title = Globals::ProductTitle;
+        m_drawingFor = {QImage(), QPoint(), size, title};
+        auto drawn = std::make_shared<std::promise<Drawn>>();
+        m_drawing = drawn->get_future().share();
+        QThreadPool::globalInstance()->start([drawn, size, title] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            const QRect painted = FrmMuka::DrawBuiltInPicture(painter, size, title);
+            painter.end();
+            drawn->set_value({image.copy(painted), painted.topLeft(), size, title});
+        });
+    }
+
     bool m_builtIn = false;
+    // The part of the picture with anything on it, where it goes, and the
+    // label's size and product title it was drawn for.
+    struct Drawn {
+        QImage part;
+        QPoint at;
+        QSize size;
+        QString title;
+    };
+    bool fits(const Drawn& drawn) const { return drawn.size == size() && drawn.title == Globals::ProductTitle; }
+
+    Drawn m_drawn;
+    std::shared_future<Drawn> m_drawing;
+    Drawn m_drawingFor;
 };
 
 constexpr int ClockWidthTwips = 3615;
@@ -167,6 +225,11 @@ QImage FrmMuka::BuiltInPicture()
 
 void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
 {
+    DrawBuiltInPicture(painter, size, Globals::ProductTitle);
+}
+
+QRect FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle)
+{
     // The picture's places stretched to the size; the title's letters keep
     // their shape, grown with the height.
     const double across = size.width() / double(BuiltInPictureSize.width());
@@ -178,7 +241,7 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QString title = Globals::ProductTitle.trimmed();
+    QString title = productTitle.trimmed();
     if (title.isEmpty())
         title = QStringLiteral("SOFTWARE Merapu");
     const int split = title.indexOf(QLatin1Char(' '));
@@ -197,9 +260,13 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
     }
     painter.setPen(Qt::white);
     painter.setFont(titleFont(40));
-    painter.drawText(upper, Qt::AlignCenter, first);
+    QRectF text;
+    painter.drawText(upper, Qt::AlignCenter, first, &text);
+    QRectF painted = upper | text;
     if (!second.isEmpty()) {
         painter.setFont(titleFont(50));
-        painter.drawText(lower, Qt::AlignCenter, second);
+        painter.drawText(lower, Qt::AlignCenter, second, &text);
+        painted |= lower | text;
     }
+    return painted.toAlignedRect().adjusted(-2, -2, 2, 2) & QRect(QPoint(), size);
 }

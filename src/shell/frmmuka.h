@@ -4,6 +4,7 @@
 #include "platform/singleinstance.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 class QLabel;
@@ -42,6 +43,9 @@ public:
     static constexpr QSize BuiltInPictureSize{800, 450};
     static QImage BuiltInPicture();
     static void DrawBuiltInPicture(QPainter& painter, const QSize& size);
+    // The same for the product's title given, for drawing off the GUI thread;
+    // gives the part of the picture it painted on.
+    static QRect DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
