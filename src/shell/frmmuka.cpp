@@ -7,10 +7,12 @@
 #include "platform/ribbon.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "shell/drawingworker.h"
 #include "shell/frmutama.h"
 #include "shell/wallpaper.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -74,19 +77,28 @@ private:
         const QSize size = this->size();
         if (size.isEmpty() || fits(m_drawn) || (m_drawing.valid() && fits(m_drawingFor)))
             return;
-        // A drawing for a size the label no longer has is left to end by
-        // itself: the pool ends its work before the program ends.
+        // A drawing asked for before an earlier one started is all the
+        // worker draws: the earlier ones are for sizes the label had.
         const QString title = Globals::ProductTitle;
         m_drawingFor = {QImage(), QPoint(), size, title};
         auto drawn = std::make_shared<std::promise<Drawn>>();
         m_drawing = drawn->get_future().share();
-        QThreadPool::globalInstance()->start([drawn, size, title] {
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const int asked = ++*m_asked;
+        DrawingWorker()->start([drawn, size, title, asked, latest = m_asked] {
+            if (asked != latest->load()) {
+                drawn->set_value({});
+                return;
+            }
+            // Only the part with anything on it is drawn and kept, moved by
+            // whole pixels, so that its pixels are those of the whole.
+            const QRect part = FrmMuka::BuiltInPicturePart(size, title);
+            QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
-            const QRect painted = FrmMuka::DrawBuiltInPicture(painter, size, title);
+            painter.translate(-part.topLeft());
+            FrmMuka::DrawBuiltInPicture(painter, size, title);
             painter.end();
-            drawn->set_value({image.copy(painted), painted.topLeft(), size, title});
+            drawn->set_value({image, part.topLeft(), size, title});
         });
     }
 
@@ -104,6 +116,7 @@ private:
     Drawn m_drawn;
     std::shared_future<Drawn> m_drawing;
     Drawn m_drawingFor;
+    std::shared_ptr<std::atomic<int>> m_asked = std::make_shared<std::atomic<int>>(0);
 };
 
 constexpr int ClockWidthTwips = 3615;
@@ -228,7 +241,19 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
     DrawBuiltInPicture(painter, size, Globals::ProductTitle);
 }
 
-QRect FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle)
+void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle)
+{
+    PaintBuiltInPicture(&painter, size, productTitle);
+}
+
+QRect FrmMuka::BuiltInPicturePart(const QSize& size, const QString& productTitle)
+{
+    return PaintBuiltInPicture(nullptr, size, productTitle);
+}
+
+// Draws the picture when given a painter, and gives the part of it that has
+// anything on it (measured alike without a painter).
+QRect FrmMuka::PaintBuiltInPicture(QPainter* painter, const QSize& size, const QString& productTitle)
 {
     // The picture's places stretched to the size; the title's letters keep
     // their shape, grown with the height.
@@ -238,8 +263,6 @@ QRect FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QS
         return QRectF(x * across, y * down, width * across, height * down);
     };
     auto titleFont = [&](double points) { return WinFont(QStringLiteral("Verdana"), points * down, true); };
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
 
     QString title = productTitle.trimmed();
     if (title.isEmpty())
@@ -250,23 +273,33 @@ QRect FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QS
 
     const QRectF upper = place(150, 120, 500, 90);
     const QRectF lower = place(210, 222, 380, 110);
-    QPainterPath panel;
-    panel.addRoundedRect(upper, 18 * across, 18 * down);
-    painter.fillPath(panel, QColor(255, 128, 0, 230));
-    if (!second.isEmpty()) {
-        QPainterPath panel2;
-        panel2.addRoundedRect(lower, 18 * across, 18 * down);
-        painter.fillPath(panel2, QColor(21, 66, 139, 230));
+    QRectF painted = upper;
+    auto text = [&](const QRectF& place, double points, const QString& line) {
+        const QFont font = titleFont(points);
+        if (painter) {
+            painter->setFont(font);
+            painter->drawText(place, Qt::AlignCenter, line);
+        }
+        painted |= QFontMetricsF(font).boundingRect(place, Qt::AlignCenter, line);
+    };
+    if (painter) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(upper, 18 * across, 18 * down);
+        painter->fillPath(panel, QColor(255, 128, 0, 230));
+        if (!second.isEmpty()) {
+            QPainterPath panel2;
+            panel2.addRoundedRect(lower, 18 * across, 18 * down);
+            painter->fillPath(panel2, QColor(21, 66, 139, 230));
+        }
+        painter->setPen(Qt::white);
     }
-    painter.setPen(Qt::white);
-    painter.setFont(titleFont(40));
-    QRectF text;
-    painter.drawText(upper, Qt::AlignCenter, first, &text);
-    QRectF painted = upper | text;
+    text(upper, 40, first);
     if (!second.isEmpty()) {
-        painter.setFont(titleFont(50));
-        painter.drawText(lower, Qt::AlignCenter, second, &text);
-        painted |= lower | text;
+        painted |= lower;
+        text(lower, 50, second);
     }
-    return painted.toAlignedRect().adjusted(-2, -2, 2, 2) & QRect(QPoint(), size);
+    // A little more round the letters, for their antialiased edges.
+    return painted.toAlignedRect().adjusted(-4, -4, 4, 4) & QRect(QPoint(), size);
 }

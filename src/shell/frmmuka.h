@@ -43,9 +43,10 @@ public:
     static constexpr QSize BuiltInPictureSize{800, 450};
     static QImage BuiltInPicture();
     static void DrawBuiltInPicture(QPainter& painter, const QSize& size);
-    // The same for the product's title given, for drawing off the GUI thread;
-    // gives the part of the picture it painted on.
-    static QRect DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle);
+    // The same for the product's title given, for drawing off the GUI thread,
+    // and the part of it that has anything on it.
+    static void DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle);
+    static QRect BuiltInPicturePart(const QSize& size, const QString& productTitle);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +56,7 @@ private:
     void Form_Load();
     void AturPosisi(bool withPicture);
     void showPicture(const QImage& picture);
+    static QRect PaintBuiltInPicture(QPainter* painter, const QSize& size, const QString& productTitle);
 
     mutable QImage m_shown; // made on demand for the built-in picture
     bool m_builtIn = true;
