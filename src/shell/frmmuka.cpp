@@ -89,16 +89,9 @@ private:
                 drawn->set_value({});
                 return;
             }
-            // Only the part with anything on it is drawn and kept, moved by
-            // whole pixels, so that its pixels are those of the whole.
-            const QRect part = FrmMuka::BuiltInPicturePart(size, title);
-            QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.translate(-part.topLeft());
-            FrmMuka::DrawBuiltInPicture(painter, size, title);
-            painter.end();
-            drawn->set_value({image, part.topLeft(), size, title});
+            QPoint at;
+            QImage part = FrmMuka::BuiltInPicturePart(size, title, at);
+            drawn->set_value({std::move(part), at, size, title});
         });
     }
 
@@ -246,9 +239,18 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QSt
     PaintBuiltInPicture(&painter, size, productTitle);
 }
 
-QRect FrmMuka::BuiltInPicturePart(const QSize& size, const QString& productTitle)
+QImage FrmMuka::BuiltInPicturePart(const QSize& size, const QString& productTitle, QPoint& at)
 {
-    return PaintBuiltInPicture(nullptr, size, productTitle);
+    // Only the part with anything on it is drawn, moved by whole pixels, so
+    // that its pixels are those of the whole.
+    const QRect part = PaintBuiltInPicture(nullptr, size, productTitle);
+    at = part.topLeft();
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-part.topLeft());
+    PaintBuiltInPicture(&painter, size, productTitle);
+    return image;
 }
 
 // Draws the picture when given a painter, and gives the part of it that has

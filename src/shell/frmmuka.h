@@ -43,10 +43,11 @@ public:
     static constexpr QSize BuiltInPictureSize{800, 450};
     static QImage BuiltInPicture();
     static void DrawBuiltInPicture(QPainter& painter, const QSize& size);
-    // The same for the product's title given, for drawing off the GUI thread,
-    // and the part of it that has anything on it.
+    // The same for the product's title given, for drawing off the GUI thread;
+    // and only the part of it that has anything on it, drawn with at set to
+    // where that part goes.
     static void DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle);
-    static QRect BuiltInPicturePart(const QSize& size, const QString& productTitle);
+    static QImage BuiltInPicturePart(const QSize& size, const QString& productTitle, QPoint& at);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

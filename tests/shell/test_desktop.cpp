@@ -281,13 +281,9 @@ TEST(BuiltInPictureTest, ItsPaintedPartHoldsTheWholePicture)
             FrmMuka::DrawBuiltInPicture(onWhole, size, title);
             onWhole.end();
 
-            const QRect part = FrmMuka::BuiltInPicturePart(size, title);
-            QImage drawn(part.size(), QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::transparent);
-            QPainter onPart(&drawn);
-            onPart.translate(-part.topLeft());
-            FrmMuka::DrawBuiltInPicture(onPart, size, title);
-            onPart.end();
+            QPoint at;
+            const QImage drawn = FrmMuka::BuiltInPicturePart(size, title, at);
+            const QRect part(at, drawn.size());
 
             EXPECT_TRUE(drawn == whole.copy(part));
             int outside = 0;
