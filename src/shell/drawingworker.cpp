@@ -16,3 +16,8 @@ QThreadPool* DrawingWorker()
     }
     return worker;
 }
+
+void StartOnDrawingWorker(std::function<void()> work)
+{
+    DrawingWorker()->start(std::move(work));
+}

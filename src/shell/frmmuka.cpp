@@ -17,12 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
-#include <QThreadPool>
 #include <QTimer>
-
-#include <atomic>
-#include <future>
-#include <memory>
 
 namespace {
 
@@ -30,8 +25,8 @@ namespace {
 // picture drawn at the label's size. The built-in picture's big lettering
 // takes a few milliseconds to draw, so it is drawn on a worker thread as soon
 // as the label has its size, while the rest of the main window is built; the
-// paint waits for it there, or draws it itself when the label's size has
-// changed since.
+// paint takes it from there, or draws it itself when the label's size or the
+// title has changed since.
 class PictureLabel final : public QLabel {
 public:
     explicit PictureLabel(QWidget* parent)
@@ -42,6 +37,7 @@ public:
     {
         m_builtIn = builtIn;
         m_drawn = {};
+        m_drawing.drop();
         if (builtIn)
             startDrawing();
         update();
@@ -61,10 +57,8 @@ protected:
             return;
         }
         QPainter painter(this);
-        if (!fits(m_drawn) && m_drawing.valid() && fits(m_drawingFor)) {
-            m_drawn = m_drawing.get();
-            m_drawing = {};
-        }
+        if (!fits(m_drawn) && m_drawing.pending() && fits(m_drawingFor))
+            m_drawn = m_drawing.take();
         if (fits(m_drawn) && devicePixelRatioF() == 1.0)
             painter.drawImage(m_drawn.at, m_drawn.part);
         else
@@ -75,23 +69,15 @@ private:
     void startDrawing()
     {
         const QSize size = this->size();
-        if (size.isEmpty() || fits(m_drawn) || (m_drawing.valid() && fits(m_drawingFor)))
+        if (size.isEmpty() || fits(m_drawn) || (m_drawing.pending() && fits(m_drawingFor)))
             return;
-        // A drawing asked for before an earlier one started is all the
-        // worker draws: the earlier ones are for sizes the label had.
+        // A drawing asked for a size the label no longer has is dropped.
         const QString title = Globals::ProductTitle;
         m_drawingFor = {QImage(), QPoint(), size, title};
-        auto drawn = std::make_shared<std::promise<Drawn>>();
-        m_drawing = drawn->get_future().share();
-        const int asked = ++*m_asked;
-        DrawingWorker()->start([drawn, size, title, asked, latest = m_asked] {
-            if (asked != latest->load()) {
-                drawn->set_value({});
-                return;
-            }
-            QPoint at;
-            QImage part = FrmMuka::BuiltInPicturePart(size, title, at);
-            drawn->set_value({std::move(part), at, size, title});
+        m_drawing.start([size, title] {
+            Drawn drawn{QImage(), QPoint(), size, title};
+            drawn.part = FrmMuka::BuiltInPicturePart(size, title, drawn.at);
+            return drawn;
         });
     }
 
@@ -107,9 +93,8 @@ private:
     bool fits(const Drawn& drawn) const { return drawn.size == size() && drawn.title == Globals::ProductTitle; }
 
     Drawn m_drawn;
-    std::shared_future<Drawn> m_drawing;
+    WorkerDrawing<Drawn> m_drawing;
     Drawn m_drawingFor;
-    std::shared_ptr<std::atomic<int>> m_asked = std::make_shared<std::atomic<int>>(0);
 };
 
 constexpr int ClockWidthTwips = 3615;

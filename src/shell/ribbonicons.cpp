@@ -4,11 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
 
 #include <functional>
-#include <future>
-#include <memory>
 
 namespace {
 
@@ -212,9 +209,9 @@ DrawnIcons drawIcons()
 
 // Icons a worker is drawing for the next MainRibbonImages; only the GUI
 // thread touches this.
-std::shared_future<DrawnIcons>& iconsBeingDrawn()
+WorkerDrawing<DrawnIcons>& iconsBeingDrawn()
 {
-    static std::shared_future<DrawnIcons> icons;
+    static WorkerDrawing<DrawnIcons> icons;
     return icons;
 }
 
@@ -222,22 +219,13 @@ std::shared_future<DrawnIcons>& iconsBeingDrawn()
 
 void StartDrawingMainRibbonImages()
 {
-    if (iconsBeingDrawn().valid())
-        return;
-    auto drawn = std::make_shared<std::promise<DrawnIcons>>();
-    iconsBeingDrawn() = drawn->get_future().share();
-    DrawingWorker()->start([drawn] { drawn->set_value(drawIcons()); });
+    if (!iconsBeingDrawn().pending())
+        iconsBeingDrawn().start(drawIcons);
 }
 
 ImageList MainRibbonImages()
 {
-    DrawnIcons icons;
-    if (iconsBeingDrawn().valid()) {
-        icons = iconsBeingDrawn().get();
-        iconsBeingDrawn() = {};
-    } else {
-        icons = drawIcons();
-    }
+    const DrawnIcons icons = iconsBeingDrawn().pending() ? iconsBeingDrawn().take() : drawIcons();
     ImageList images;
     for (const auto& [index, icon] : icons)
         images.Add(index, QPixmap::fromImage(icon));
