@@ -7,10 +7,12 @@
 #include "platform/ribbon.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "shell/drawingworker.h"
 #include "shell/frmutama.h"
 #include "shell/wallpaper.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +22,11 @@
 namespace {
 
 // The desktop's picture: a picture stretched over the label, or the built-in
-// picture drawn straight at the label's size (no picture is made for it).
+// picture drawn at the label's size. The built-in picture's big lettering
+// takes a few milliseconds to draw, so it is drawn on a worker thread as soon
+// as the label has its size, while the rest of the main window is built; the
+// paint takes it from there, or draws it itself when the label's size or the
+// title has changed since.
 class PictureLabel final : public QLabel {
 public:
     explicit PictureLabel(QWidget* parent)
@@ -30,10 +36,20 @@ public:
     void setBuiltIn(bool builtIn)
     {
         m_builtIn = builtIn;
+        m_drawn = {};
+        m_drawing.drop();
+        if (builtIn)
+            startDrawing();
         update();
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (m_builtIn)
+            startDrawing();
+    }
     void paintEvent(QPaintEvent* event) override
     {
         if (!m_builtIn) {
@@ -41,11 +57,44 @@ protected:
             return;
         }
         QPainter painter(this);
-        FrmMuka::DrawBuiltInPicture(painter, size());
+        if (!fits(m_drawn) && m_drawing.pending() && fits(m_drawingFor))
+            m_drawn = m_drawing.take();
+        if (fits(m_drawn) && devicePixelRatioF() == 1.0)
+            painter.drawImage(m_drawn.at, m_drawn.part);
+        else
+            FrmMuka::DrawBuiltInPicture(painter, size());
     }
 
 private:
+    void startDrawing()
+    {
+        const QSize size = this->size();
+        if (size.isEmpty() || fits(m_drawn) || (m_drawing.pending() && fits(m_drawingFor)))
+            return;
+        // A drawing asked for a size the label no longer has is dropped.
+        const QString title = Globals::ProductTitle;
+        m_drawingFor = {QImage(), QPoint(), size, title};
+        m_drawing.start([size, title] {
+            Drawn drawn{QImage(), QPoint(), size, title};
+            drawn.part = FrmMuka::BuiltInPicturePart(size, title, drawn.at);
+            return drawn;
+        });
+    }
+
     bool m_builtIn = false;
+    // The part of the picture with anything on it, where it goes, and the
+    // label's size and product title it was drawn for.
+    struct Drawn {
+        QImage part;
+        QPoint at;
+        QSize size;
+        QString title;
+    };
+    bool fits(const Drawn& drawn) const { return drawn.size == size() && drawn.title == Globals::ProductTitle; }
+
+    Drawn m_drawn;
+    WorkerDrawing<Drawn> m_drawing;
+    Drawn m_drawingFor;
 };
 
 constexpr int ClockWidthTwips = 3615;
@@ -167,6 +216,32 @@ QImage FrmMuka::BuiltInPicture()
 
 void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
 {
+    DrawBuiltInPicture(painter, size, Globals::ProductTitle);
+}
+
+void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle)
+{
+    PaintBuiltInPicture(&painter, size, productTitle);
+}
+
+QImage FrmMuka::BuiltInPicturePart(const QSize& size, const QString& productTitle, QPoint& at)
+{
+    // Only the part with anything on it is drawn, moved by whole pixels, so
+    // that its pixels are those of the whole.
+    const QRect part = PaintBuiltInPicture(nullptr, size, productTitle);
+    at = part.topLeft();
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-part.topLeft());
+    PaintBuiltInPicture(&painter, size, productTitle);
+    return image;
+}
+
+// Draws the picture when given a painter, and gives the part of it that has
+// anything on it (measured alike without a painter).
+QRect FrmMuka::PaintBuiltInPicture(QPainter* painter, const QSize& size, const QString& productTitle)
+{
     // The picture's places stretched to the size; the title's letters keep
     // their shape, grown with the height.
     const double across = size.width() / double(BuiltInPictureSize.width());
@@ -175,10 +250,8 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
         return QRectF(x * across, y * down, width * across, height * down);
     };
     auto titleFont = [&](double points) { return WinFont(QStringLiteral("Verdana"), points * down, true); };
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QString title = Globals::ProductTitle.trimmed();
+    QString title = productTitle.trimmed();
     if (title.isEmpty())
         title = QStringLiteral("SOFTWARE Merapu");
     const int split = title.indexOf(QLatin1Char(' '));
@@ -187,19 +260,33 @@ void FrmMuka::DrawBuiltInPicture(QPainter& painter, const QSize& size)
 
     const QRectF upper = place(150, 120, 500, 90);
     const QRectF lower = place(210, 222, 380, 110);
-    QPainterPath panel;
-    panel.addRoundedRect(upper, 18 * across, 18 * down);
-    painter.fillPath(panel, QColor(255, 128, 0, 230));
-    if (!second.isEmpty()) {
-        QPainterPath panel2;
-        panel2.addRoundedRect(lower, 18 * across, 18 * down);
-        painter.fillPath(panel2, QColor(21, 66, 139, 230));
+    QRectF painted = upper;
+    auto text = [&](const QRectF& place, double points, const QString& line) {
+        const QFont font = titleFont(points);
+        if (painter) {
+            painter->setFont(font);
+            painter->drawText(place, Qt::AlignCenter, line);
+        }
+        painted |= QFontMetricsF(font).boundingRect(place, Qt::AlignCenter, line);
+    };
+    if (painter) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(upper, 18 * across, 18 * down);
+        painter->fillPath(panel, QColor(255, 128, 0, 230));
+        if (!second.isEmpty()) {
+            QPainterPath panel2;
+            panel2.addRoundedRect(lower, 18 * across, 18 * down);
+            painter->fillPath(panel2, QColor(21, 66, 139, 230));
+        }
+        painter->setPen(Qt::white);
     }
-    painter.setPen(Qt::white);
-    painter.setFont(titleFont(40));
-    painter.drawText(upper, Qt::AlignCenter, first);
+    text(upper, 40, first);
     if (!second.isEmpty()) {
-        painter.setFont(titleFont(50));
-        painter.drawText(lower, Qt::AlignCenter, second);
+        painted |= lower;
+        text(lower, 50, second);
     }
+    // A little more round the letters, for their antialiased edges.
+    return painted.toAlignedRect().adjusted(-4, -4, 4, 4) & QRect(QPoint(), size);
 }

@@ -4,6 +4,7 @@
 #include "platform/singleinstance.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 class QLabel;
@@ -42,6 +43,11 @@ public:
     static constexpr QSize BuiltInPictureSize{800, 450};
     static QImage BuiltInPicture();
     static void DrawBuiltInPicture(QPainter& painter, const QSize& size);
+    // The same for the product's title given, for drawing off the GUI thread;
+    // and only the part of it that has anything on it, drawn with at set to
+    // where that part goes.
+    static void DrawBuiltInPicture(QPainter& painter, const QSize& size, const QString& productTitle);
+    static QImage BuiltInPicturePart(const QSize& size, const QString& productTitle, QPoint& at);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +57,7 @@ private:
     void Form_Load();
     void AturPosisi(bool withPicture);
     void showPicture(const QImage& picture);
+    static QRect PaintBuiltInPicture(QPainter* painter, const QSize& size, const QString& productTitle);
 
     mutable QImage m_shown; // made on demand for the built-in picture
     bool m_builtIn = true;

@@ -86,6 +86,7 @@ FrmUtama::FrmUtama()
     setObjectName(QStringLiteral("FrmUtama"));
     setWindowTitle(QStringLiteral("-"));
     setWindowIcon(ProgramIcon());
+    StartDrawingMainRibbonImages();
     RibbonBar = new Ribbon(this);
     RibbonBar->hide();
     setMenuWidget(RibbonBar);

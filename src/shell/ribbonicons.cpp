@@ -1,7 +1,10 @@
 #include "shell/ribbonicons.h"
 
+#include "shell/drawingworker.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
 #include <functional>
 
 namespace {
@@ -13,9 +16,11 @@ const QColor Orange(255, 140, 0);
 const QColor Green(40, 150, 70);
 const QColor Red(200, 40, 40);
 
-QPixmap draw(const std::function<void(QPainter&)>& paint)
+// Drawn on a picture rather than a pixmap, so that a worker thread can draw
+// them too.
+QImage draw(const std::function<void(QPainter&)>& paint)
 {
-    QPixmap pixmap(Size, Size);
+    QImage pixmap(Size, Size, QImage::Format_ARGB32_Premultiplied);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -25,7 +30,7 @@ QPixmap draw(const std::function<void(QPainter&)>& paint)
 }
 
 // A phone with an arrow going in (bought) or out (sold).
-QPixmap phoneWithArrow(bool inward, const QColor& arrow)
+QImage phoneWithArrow(bool inward, const QColor& arrow)
 {
     return draw([=](QPainter& p) {
         p.setBrush(Ink);
@@ -57,7 +62,7 @@ QPixmap phoneWithArrow(bool inward, const QColor& arrow)
     });
 }
 
-QPixmap report()
+QImage report()
 {
     return draw([](QPainter& p) {
         p.setBrush(Paper);
@@ -74,7 +79,7 @@ QPixmap report()
     });
 }
 
-QPixmap gear()
+QImage gear()
 {
     return draw([](QPainter& p) {
         p.translate(16, 16);
@@ -89,7 +94,7 @@ QPixmap gear()
     });
 }
 
-QPixmap valueAdded()
+QImage valueAdded()
 {
     return draw([](QPainter& p) {
         p.setBrush(Ink);
@@ -103,7 +108,7 @@ QPixmap valueAdded()
     });
 }
 
-QPixmap box()
+QImage box()
 {
     return draw([](QPainter& p) {
         p.setBrush(QColor(214, 170, 110));
@@ -118,7 +123,7 @@ QPixmap box()
     });
 }
 
-QPixmap person()
+QImage person()
 {
     return draw([](QPainter& p) {
         p.setBrush(QColor(90, 140, 210));
@@ -131,7 +136,7 @@ QPixmap person()
     });
 }
 
-QPixmap book()
+QImage book()
 {
     return draw([](QPainter& p) {
         p.setBrush(Red);
@@ -143,7 +148,7 @@ QPixmap book()
     });
 }
 
-QPixmap calculator()
+QImage calculator()
 {
     return draw([](QPainter& p) {
         p.setBrush(QColor(70, 80, 95));
@@ -158,7 +163,7 @@ QPixmap calculator()
     });
 }
 
-QPixmap key()
+QImage key()
 {
     return draw([](QPainter& p) {
         p.setBrush(QColor(230, 180, 40));
@@ -171,7 +176,7 @@ QPixmap key()
     });
 }
 
-QPixmap information()
+QImage information()
 {
     return draw([](QPainter& p) {
         p.setBrush(QColor(40, 110, 210));
@@ -183,21 +188,46 @@ QPixmap information()
     });
 }
 
+using DrawnIcons = QList<std::pair<int, QImage>>;
+
+DrawnIcons drawIcons()
+{
+    return {
+        {RibbonIcon::Laporan, report()},
+        {RibbonIcon::Pengaturan, gear()},
+        {RibbonIcon::Pembelian, phoneWithArrow(true, Green)},
+        {RibbonIcon::Vas, valueAdded()},
+        {RibbonIcon::Penjualan, phoneWithArrow(false, Orange)},
+        {RibbonIcon::Barang, box()},
+        {RibbonIcon::Dokter, person()},
+        {RibbonIcon::Katalog, book()},
+        {RibbonIcon::Kalkulator, calculator()},
+        {RibbonIcon::Password, key()},
+        {RibbonIcon::About, information()},
+    };
+}
+
+// Icons a worker is drawing for the next MainRibbonImages; only the GUI
+// thread touches this.
+WorkerDrawing<DrawnIcons>& iconsBeingDrawn()
+{
+    static WorkerDrawing<DrawnIcons> icons;
+    return icons;
+}
+
 } // namespace
+
+void StartDrawingMainRibbonImages()
+{
+    if (!iconsBeingDrawn().pending())
+        iconsBeingDrawn().start(drawIcons);
+}
 
 ImageList MainRibbonImages()
 {
+    const DrawnIcons icons = iconsBeingDrawn().pending() ? iconsBeingDrawn().take() : drawIcons();
     ImageList images;
-    images.Add(RibbonIcon::Laporan, report());
-    images.Add(RibbonIcon::Pengaturan, gear());
-    images.Add(RibbonIcon::Pembelian, phoneWithArrow(true, Green));
-    images.Add(RibbonIcon::Vas, valueAdded());
-    images.Add(RibbonIcon::Penjualan, phoneWithArrow(false, Orange));
-    images.Add(RibbonIcon::Barang, box());
-    images.Add(RibbonIcon::Dokter, person());
-    images.Add(RibbonIcon::Katalog, book());
-    images.Add(RibbonIcon::Kalkulator, calculator());
-    images.Add(RibbonIcon::Password, key());
-    images.Add(RibbonIcon::About, information());
+    for (const auto& [index, icon] : icons)
+        images.Add(index, QPixmap::fromImage(icon));
     return images;
 }

@@ -18,3 +18,6 @@ inline constexpr int About = 37;
 } // namespace RibbonIcon
 
 ImageList MainRibbonImages();
+// Starts drawing the icons on a worker thread, for the next MainRibbonImages
+// to take instead of drawing them itself.
+void StartDrawingMainRibbonImages();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -262,3 +263,35 @@ TEST_F(WallpaperTest, AProgramFolderTheUserMayNotWriteSendsItToTheUserFolder)
 }
 
 } // namespace
+
+// The desktop draws the built-in picture's painted part on a worker and puts
+// it in place at the first paint: the part holds every pixel the whole
+// picture has, alike, for short and long titles and for stretched sizes.
+TEST(BuiltInPictureTest, ItsPaintedPartHoldsTheWholePicture)
+{
+    const QString titles[] = {QString(), QStringLiteral("MERAPU"),
+                              QStringLiteral("SOFTWARE Penjualan dan Pembelian Telepon Genggam Bekas Berkualitas")};
+    const QSize sizes[] = {FrmMuka::BuiltInPictureSize, QSize(796, 680), QSize(1273, 517), QSize(301, 170)};
+    for (const QString& title : titles) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE((title + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
+            QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::transparent);
+            QPainter onWhole(&whole);
+            FrmMuka::DrawBuiltInPicture(onWhole, size, title);
+            onWhole.end();
+
+            QPoint at;
+            const QImage drawn = FrmMuka::BuiltInPicturePart(size, title, at);
+            const QRect part(at, drawn.size());
+
+            EXPECT_TRUE(drawn == whole.copy(part));
+            int outside = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (!part.contains(x, y) && qAlpha(whole.pixel(x, y)) != 0)
+                        ++outside;
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
