@@ -9,6 +9,7 @@
 #include "platform/ribbon.h"
 #include "platform/theme.h"
 #include "shell/dispatch.h"
+#include "shell/drawingworker.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThreadPool>
 #include <QPainter>
 
 namespace {
@@ -79,6 +81,13 @@ const QList<FrmUtama::RibbonCommand>& FrmUtama::RibbonCommands()
         {nullptr, "about", "3", QStringLiteral("ABOUT"), RibbonIcon::About},
     };
     return commands;
+}
+
+// A drawing the worker is still making for the desktop or the ribbon paints
+// with the fonts of the running application: it ends before they go.
+FrmUtama::~FrmUtama()
+{
+    DrawingWorker()->waitForDone();
 }
 
 FrmUtama::FrmUtama()

@@ -60,6 +60,7 @@ protected:
 
 private:
     FrmUtama();
+    ~FrmUtama() override;
     void Form_Load();
     void Form_Activate();
     void BuildRibbon();
