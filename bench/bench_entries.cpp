@@ -297,12 +297,13 @@ void PrintLookupRatios(const RatioReporter& reporter, const char* road)
     const double bare = reporter.time("Kode_BareLookup" + suffix + "/");
     if (bare <= 0)
         return;
-    std::printf("serial lookup at %d units / bare lookup by Kode%s (target <= 1 ms):\n", LookupRows, road);
+    // The lookups' target is their own time, not a ratio to the bare lookup.
+    std::printf("serial lookup at %d units%s, beside a bare lookup by Kode:\n", LookupRows, road);
     for (const char* lookup : {"Serial_EarlierLookup", "Serial_UnsoldLookup"}) {
         const double time = reporter.time(lookup + suffix + "/");
         if (time >= 0)
-            std::printf("  %-21s %8.3f ms vs %8.3f ms bare, ratio %.2f\n", lookup, time / 1000, bare / 1000,
-                        time / bare);
+            std::printf("  %-21s %8.3f ms (target <= 1 ms), bare lookup %8.3f ms\n", lookup, time / 1000,
+                        bare / 1000);
     }
 }
 
@@ -322,9 +323,10 @@ int main(int argc, char** argv)
         PrintLookupRatios(reporter, "_Mysql");
         DropGeneratedServerDatabases();
         PrintListRatios(reporter, Lists());
-        std::printf("save / bare transaction (target <= 2):\n");
-        std::printf("  purchase save / bare INSERT: %.2f\n", reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
-        std::printf("  sale save     / bare UPDATE: %.2f\n", reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));
+        std::printf("  purchase save / bare INSERT transaction (target <= 2): ratio %.2f\n",
+                    reporter.ratio("Purchase_Save/", "Purchase_BareInsert/"));
+        std::printf("  sale save / bare UPDATE transaction (target <= 2): ratio %.2f\n",
+                    reporter.ratio("Sale_Save/", "Sale_BareUpdate/"));
     });
 }
 
@@ -353,7 +355,7 @@ struct OperatorSummary {
     ~OperatorSummary()
     {
         if (save.perIteration() > 0 && bare.perIteration() > 0)
-            std::printf("operator save / bare UPDATE (target <= 2): %.2f (%.1f us / %.1f us)\n",
+            std::printf("  operator save / bare UPDATE (target <= 2): ratio %.2f (%.1f us / %.1f us)\n",
                         save.perIteration() / bare.perIteration(), save.perIteration() * 1e6,
                         bare.perIteration() * 1e6);
         if (hash.perIteration() > 0)
