@@ -316,25 +316,56 @@ const QString& ListFieldTexts::text(const ListQuery& query, int field, const QBy
     return last.text;
 }
 
-void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+void ListFieldTexts::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     const QByteArray key = query.key(field);
-    if (key.isNull()) {
+    if (size_t(field) < m_last.size()) {
+        const Last& last = m_last[size_t(field)];
+        if (!key.isNull() && !last.key.isNull() && last.row >= 0 && last.key == key) {
+            list.CopyCell(row, column, last.row, last.column);
+            return;
+        }
+    }
+    list.SetCell(row, column, text(query, field, key));
+    Last& last = m_last[size_t(field)];
+    last.row = row;
+    last.column = column;
+}
+
+void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+{
+    if (size_t(field) >= m_last.size())
+        m_last.resize(size_t(field) + 1);
+    Last& last = m_last[size_t(field)];
+    // Rows mostly come by day: the engine's text as the previous row's is
+    // that row's cell, compared without making a key.
+    QByteArrayView stored;
+    const ListQuery::Held held = query.read(field, stored);
+    if (held == ListQuery::Held::Null) {
         // No day: an empty cell.
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    if (size_t(field) >= m_last.size())
-        m_last.resize(size_t(field) + 1);
-    Last& last = m_last[size_t(field)];
+    if (held == ListQuery::Held::Utf8 && last.engineText && last.row >= 0 && QByteArrayView(last.key) == stored) {
+        list.CopyCell(row, column, last.row, last.column);
+        return;
+    }
+    const QByteArray key = query.key(field);
+    if (key.isNull()) {
+        list.SetCellUtf8(row, column, QByteArrayView());
+        return;
+    }
     if (last.key.isNull() || last.key != key) {
         auto known = m_texts.constFind(key);
         if (known == m_texts.cend())
             known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)).toUtf8());
         last.key = known.key();
         last.utf8 = known.value();
+        last.engineText = held == ListQuery::Held::Utf8;
     }
     list.SetCellUtf8(row, column, last.utf8);
+    last.row = row;
+    last.column = column;
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

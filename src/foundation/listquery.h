@@ -98,6 +98,10 @@ public:
     const QString& text(const ListQuery& query, int field) { return text(query, field, query.key(field)); }
     // The same for the value's key read already.
     const QString& text(const ListQuery& query, int field, const QByteArray& key);
+    // Puts the text of the field's value into a cell of the list; a value
+    // as the previous row's shares that row's cell (so a fill must leave
+    // the cells it set here as they are).
+    void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
     // The value of the field's previous row: rows mostly come by day and
@@ -106,6 +110,8 @@ private:
     struct Last {
         QByteArray key;
         QString text;
+        int row = -1; // where set() put it last
+        int column = -1;
     };
     Make m_make;
     QHash<QByteArray, QString> m_texts;
@@ -116,6 +122,8 @@ private:
 // stored value and put into the cells of the rows that hold it.
 class ListDateCells {
 public:
+    // A day as the previous row's shares that row's cell (so a fill must
+    // leave the cells it set here as they are).
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
@@ -127,6 +135,9 @@ private:
     struct Last {
         QByteArray key;
         QByteArray utf8;
+        bool engineText = false; // the key is the engine's own text
+        int row = -1;            // where it went last
+        int column = -1;
     };
     std::vector<Last> m_last; // by field
 };

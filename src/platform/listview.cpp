@@ -33,11 +33,7 @@ char* mapRegion(size_t bytes)
 {
     const bool large = bytes >= LargePage;
     const size_t slack = large ? LargePage : 0;
-    // A small region is faulted in whole at once (one call instead of a
-    // fault a page); a large one a large page at a time as it is written.
-    const int populate = large ? 0 : MAP_POPULATE;
-    void* raw =
-        ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
+    void* raw = ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         return nullptr;
     if (!large)
@@ -80,13 +76,22 @@ bool ListModel::Region::grow(size_t bytes)
     char* grown = mapRegion(capacity);
     if (!grown)
         return false;
+    size_t moved = 0;
     if (m_data) {
         // The pages move over as they are, without a copy.
         if (::mremap(m_data, m_capacity, m_capacity, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
             std::memcpy(grown, m_data, m_capacity);
             ::munmap(m_data, m_capacity);
         }
+        moved = m_capacity;
     }
+#ifdef MADV_POPULATE_WRITE
+    // The new part of a small region is faulted in whole at once (one call
+    // instead of a fault a page); the part moved over has its pages. A
+    // large one takes a large page at a time as it is written.
+    if (capacity < LargePage)
+        ::madvise(grown + moved, capacity - moved, MADV_POPULATE_WRITE);
+#endif
     m_data = grown;
     m_capacity = capacity;
     return true;

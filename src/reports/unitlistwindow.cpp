@@ -149,8 +149,7 @@ void UnitListWindow::IsiLV1()
     // Rows come by date and a shop's prices repeat, so the texts of one day
     // and of one price are made once per fill and shared by the rows.
     // Both kept in UTF-8, put into the cells as they are.
-    QByteArray lastStoredDate;
-    QByteArray lastDateText;
+    ListDateCells dates;
     struct ShownPrice {
         double amount;
         QByteArray text;
@@ -162,12 +161,7 @@ void UnitListWindow::IsiLV1()
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
             SetListCell(*LV1, row, 1, query, 0);
-            const QByteArray date = query.key(1);
-            if (date.isNull() || lastStoredDate.isNull() || date != lastStoredDate) {
-                lastDateText = ListDateText(query.value(1)).toUtf8();
-                lastStoredDate = date.isNull() ? QByteArray() : QByteArray(date.constData(), date.size());
-            }
-            LV1->SetCellUtf8(row, 2, lastDateText);
+            dates.set(*LV1, row, 2, query, 1);
             for (int field = 2; field <= 8; ++field)
                 SetListCell(*LV1, row, field + 1, query, field);
             const QByteArray price = query.key(9);

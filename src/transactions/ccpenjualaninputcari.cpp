@@ -96,7 +96,11 @@ void CcPenjualanInputCari::fill(ListQuery& query)
             SetTrimmedListCell(*LV1, row, field + 1, query, field);
         SetListCell(*LV1, row, 4, query, 3);
         SetListCell(*LV1, row, 5, query, 4);
-        LV1->SetCell(row, 6, saranHarga);
+        // The same words on every row, kept once.
+        if (row == 0)
+            LV1->SetCell(row, 6, saranHarga);
+        else
+            LV1->CopyCell(row, 6, 0, 6);
         SetListCell(*LV1, row, 7, query, 5);
     }
     LV1->EndFill();

@@ -169,7 +169,7 @@ void CcVAS::fill(ListQuery& query)
             else
                 SetListCell(*LV1, row, column, query, field);
         }
-        LV1->SetCell(row, 16, states.text(query, 15));
+        states.set(*LV1, row, 16, query, 15);
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();

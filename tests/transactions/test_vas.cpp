@@ -84,6 +84,46 @@ TEST_F(CostList, OpensOnTheUnsoldUnitsOldestFirst)
     EXPECT_EQ(list->TxtCari->text(), QStringLiteral("Cari..."));
 }
 
+TEST_F(CostList, RowsOfTheSameDayOrStateShowTheirOwnTexts)
+{
+    // Neighbouring rows of one day share a cell's text: a day between
+    // others, a row without a day and a row of another state must still
+    // read as their own.
+    const struct {
+        int day; // of March 2012, 0 for none
+        const char* state;
+    } units[] = {{6, "belum terjual"}, {6, "belum terjual"}, {0, "BELUM TERJUAL"}, {6, "Belum Terjual"},
+                 {7, "belum terjual"}, {7, "sudah"}, {6, "sudah"}};
+    int number = 0;
+    for (const auto& unit : units) {
+        QVariantMap fields{
+            {Tx(Col::Kode), QStringLiteral("20120306-10000%1-X").arg(++number)},
+            {Tx(Col::NamaBarang), QStringLiteral("Unit")},
+            {Tx(Col::StatusTerjual), QString::fromLatin1(unit.state)}};
+        if (unit.day)
+            fields.insert(Tx(Col::TanggalPembelian), At(2012, 3, unit.day));
+        ASSERT_TRUE(insertUnit(fields));
+    }
+    CcVAS* list = bring();
+    ASSERT_NE(list, nullptr);
+    list->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
+    for (int round = 0; round < 2; ++round) {
+        ListView* lv = list->LV1;
+        ASSERT_EQ(lv->Count(), 7);
+        const QStringList days{QStringLiteral("06-Mar-2012"), QStringLiteral("06-Mar-2012"), QString(),
+                               QStringLiteral("06-Mar-2012"), QStringLiteral("07-Mar-2012"),
+                               QStringLiteral("07-Mar-2012"), QStringLiteral("06-Mar-2012")};
+        const QStringList states{QStringLiteral("BELUM TERJUAL"), QStringLiteral("BELUM TERJUAL"),
+                                 QStringLiteral("BELUM TERJUAL"), QStringLiteral("BELUM TERJUAL"),
+                                 QStringLiteral("BELUM TERJUAL"), QStringLiteral("SUDAH"), QStringLiteral("SUDAH")};
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_EQ(lv->Cell(row, 6), days[row]) << row;
+            EXPECT_EQ(lv->Cell(row, 16), states[row]) << row;
+        }
+        list->IsiLV1();
+    }
+}
+
 TEST_F(CostList, FiltersRefillOnEveryChange)
 {
     threeUnits();
