@@ -38,24 +38,19 @@ struct ClientLibrary {
     F(mysql_stmt_param_count) \
     F(mysql_stmt_prepare) \
     F(mysql_stmt_result_metadata)
-#define MERAPU_CLIENT_MEMBER(name) decltype(&::name) name = nullptr;
-    MERAPU_CLIENT_FUNCTIONS(MERAPU_CLIENT_MEMBER)
-#undef MERAPU_CLIENT_MEMBER
+    MERAPU_CLIENT_FUNCTIONS(MERAPU_RUNTIME_MEMBER)
+    bool resolveFrom(const RuntimeLibrary& library)
+    {
+        bool whole = true;
+        MERAPU_CLIENT_FUNCTIONS(MERAPU_RUNTIME_RESOLVE)
+        return whole;
+    }
 };
 
 // Null when the library is not loaded or lacks a function.
 const ClientLibrary* LoadedClientLibrary()
 {
-    static const ClientLibrary* const library = []() -> const ClientLibrary* {
-        static const RuntimeLibrary loaded(MERAPU_MARIADB_LIBRARY, RuntimeLibrary::Open::OnlyWhenLoaded);
-        static ClientLibrary functions;
-        bool whole = true;
-#define MERAPU_CLIENT_RESOLVE(name) whole = loaded.resolve(#name, functions.name) && whole;
-        MERAPU_CLIENT_FUNCTIONS(MERAPU_CLIENT_RESOLVE)
-#undef MERAPU_CLIENT_RESOLVE
-        return whole ? &functions : nullptr;
-    }();
-    return library;
+    return LoadedFunctions<ClientLibrary>(MERAPU_MARIADB_LIBRARY, RuntimeLibrary::Open::OnlyWhenLoaded);
 }
 
 // How a column's values are fetched and given.

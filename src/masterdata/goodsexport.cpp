@@ -37,24 +37,19 @@ struct SheetLibrary {
     F(worksheet_write_datetime) \
     F(worksheet_write_number) \
     F(worksheet_write_string)
-#define MERAPU_SHEET_MEMBER(name) decltype(&::name) name = nullptr;
-    MERAPU_SHEET_FUNCTIONS(MERAPU_SHEET_MEMBER)
-#undef MERAPU_SHEET_MEMBER
+    MERAPU_SHEET_FUNCTIONS(MERAPU_RUNTIME_MEMBER)
+    bool resolveFrom(const RuntimeLibrary& library)
+    {
+        bool whole = true;
+        MERAPU_SHEET_FUNCTIONS(MERAPU_RUNTIME_RESOLVE)
+        return whole;
+    }
 };
 
 // Null when the library is not there or lacks a function.
 const SheetLibrary* LoadedSheetLibrary()
 {
-    static const SheetLibrary* const library = []() -> const SheetLibrary* {
-        static const RuntimeLibrary loaded(MERAPU_XLSXWRITER_LIBRARY, RuntimeLibrary::Open::Load);
-        static SheetLibrary functions;
-        bool whole = true;
-#define MERAPU_SHEET_RESOLVE(name) whole = loaded.resolve(#name, functions.name) && whole;
-        MERAPU_SHEET_FUNCTIONS(MERAPU_SHEET_RESOLVE)
-#undef MERAPU_SHEET_RESOLVE
-        return whole ? &functions : nullptr;
-    }();
-    return library;
+    return LoadedFunctions<SheetLibrary>(MERAPU_XLSXWRITER_LIBRARY, RuntimeLibrary::Open::Load);
 }
 
 // Excel holds no longer text in a cell, and no wider column.

@@ -29,3 +29,21 @@ private:
 
     void* m_handle = nullptr;
 };
+
+// A library's table of functions: a struct whose members are named as the
+// functions (MERAPU_RUNTIME_MEMBER over the list) and whose
+// resolveFrom(library) resolves them all (MERAPU_RUNTIME_RESOLVE over the
+// list, after `bool whole = true;`, then `return whole;`).
+#define MERAPU_RUNTIME_MEMBER(name) decltype(&::name) name = nullptr;
+#define MERAPU_RUNTIME_RESOLVE(name) whole = library.resolve(#name, name) && whole;
+
+// The table resolved from the library the first time it is asked for; null
+// when the library is not open or lacks one of the functions.
+template <class Functions>
+const Functions* LoadedFunctions(const char* fileName, RuntimeLibrary::Open how)
+{
+    static const RuntimeLibrary library(fileName, how);
+    static Functions functions;
+    static const bool whole = functions.resolveFrom(library);
+    return whole ? &functions : nullptr;
+}
