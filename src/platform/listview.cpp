@@ -10,7 +10,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -52,6 +56,119 @@ char* mapRegion(size_t bytes)
     return aligned;
 }
 
+// The address room a region takes at its first growth: enough for the
+// texts or the cells of a million rows, so that it grows in place. Only what
+// is used takes memory; the room itself is address space, not reserved from
+// the system's memory.
+constexpr size_t RegionRoom = size_t(256) << 20;
+// How far ahead of the fill a region in its room grows in small pages.
+constexpr size_t AheadStep = size_t(256) << 10;
+
+// The room, placed on a large page's bound: its first large page stays in
+// small pages (a small list takes only the pages it writes), the rest is
+// offered to the system to back with large ones. Null when the system gives
+// no such room.
+char* reserveRoom()
+{
+    void* raw = ::mmap(nullptr, RegionRoom + LargePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    char* base = static_cast<char*>(raw);
+    char* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(base), LargePage));
+    if (aligned > base)
+        ::munmap(base, size_t(aligned - base));
+    const size_t after = size_t(base + LargePage - aligned);
+    if (after > 0)
+        ::munmap(aligned + RegionRoom, after);
+#ifdef MADV_HUGEPAGE
+    ::madvise(aligned + LargePage, RegionRoom - LargePage, MADV_HUGEPAGE);
+#endif
+    return aligned;
+}
+
+// Faults in the pages a region has grown by, on a thread of its own, while
+// the fill writes the part it had: the system's work for a new page (a good
+// part of a first fill on a fresh window) is then done beside the fill
+// instead of in it. A page the fill reaches first it faults in itself, as
+// it would without; faulting in changes no byte either way.
+class PagePopulator {
+public:
+    static PagePopulator& instance()
+    {
+        // Never destroyed: a list may go after the program's statics.
+        static PagePopulator* populator = new PagePopulator;
+        return *populator;
+    }
+
+    void populate(const void* owner, char* from, size_t bytes)
+    {
+#ifdef MADV_POPULATE_WRITE
+        if (bytes == 0)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+            m_jobs.push_back({owner, from, bytes});
+        }
+        m_work.notify_one();
+#else
+        Q_UNUSED(owner);
+        Q_UNUSED(from);
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    // Drops what is still to do for the owner and waits for the part being
+    // done now, so that the owner may unmap or move its pages.
+    void forget(const void* owner)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        std::erase_if(m_jobs, [owner](const Job& job) { return job.owner == owner; });
+        m_idle.wait(lock, [&] { return m_running != owner; });
+    }
+
+private:
+    struct Job {
+        const void* owner;
+        char* from;
+        size_t bytes;
+    };
+    // A piece at a time, so that forget() waits for one piece at most.
+    static constexpr size_t Piece = size_t(256) << 10;
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [this] { return !m_jobs.empty(); });
+            Job& job = m_jobs.front();
+            const size_t bytes = std::min(job.bytes, Piece);
+            char* from = job.from;
+            m_running = job.owner;
+            job.from += bytes;
+            job.bytes -= bytes;
+            if (job.bytes == 0)
+                m_jobs.pop_front();
+            lock.unlock();
+#ifdef MADV_POPULATE_WRITE
+            ::madvise(from, bytes, MADV_POPULATE_WRITE);
+#endif
+            lock.lock();
+            m_running = nullptr;
+            m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    const void* m_running = nullptr;
+    std::thread m_thread;
+};
+
 bool isLatin1(const QChar* text, qsizetype length)
 {
     char16_t high = 0;
@@ -70,18 +187,37 @@ ListModel::Region::~Region()
 
 bool ListModel::Region::grow(size_t bytes)
 {
+    if (!m_data && (m_data = reserveRoom())) {
+        m_mapped = RegionRoom;
+        m_inRoom = true;
+    }
+    if (m_inRoom && bytes <= m_mapped) {
+        // In place, a step ahead of what is asked for: the pages of the step
+        // are faulted in beside the fill while it writes the part it has, and
+        // a list holds little more than it uses.
+        const size_t step = bytes >= LargePage ? LargePage : std::clamp(m_capacity, SmallRegion, AheadStep);
+        const size_t capacity =
+            std::min(m_mapped, m_capacity == 0 ? roundUp(bytes, SmallRegion) : roundUp(bytes + step, step));
+        PagePopulator::instance().populate(this, m_data + m_capacity, capacity - m_capacity);
+        m_capacity = capacity;
+        return true;
+    }
     // At least doubled: a fill of n bytes maps O(log n) times.
     const size_t wanted = std::max(bytes, 2 * m_capacity);
     const size_t capacity = roundUp(wanted, wanted >= LargePage ? LargePage : SmallRegion);
+    // Past its room (or with none): a mapping of its own, the pages moved
+    // over as they are, without a copy.
     char* grown = mapRegion(capacity);
     if (!grown)
         return false;
     size_t moved = 0;
     if (m_data) {
-        // The pages move over as they are, without a copy.
+        PagePopulator::instance().forget(this);
         if (::mremap(m_data, m_capacity, m_capacity, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
             std::memcpy(grown, m_data, m_capacity);
-            ::munmap(m_data, m_capacity);
+            ::munmap(m_data, m_mapped);
+        } else if (m_mapped > m_capacity) {
+            ::munmap(m_data + m_capacity, m_mapped - m_capacity);
         }
         moved = m_capacity;
     }
@@ -94,15 +230,21 @@ bool ListModel::Region::grow(size_t bytes)
 #endif
     m_data = grown;
     m_capacity = capacity;
+    m_mapped = capacity;
+    m_inRoom = false;
     return true;
 }
 
 void ListModel::Region::release()
 {
-    if (m_data)
-        ::munmap(m_data, m_capacity);
+    if (m_data) {
+        PagePopulator::instance().forget(this);
+        ::munmap(m_data, m_mapped);
+    }
     m_data = nullptr;
     m_capacity = 0;
+    m_mapped = 0;
+    m_inRoom = false;
 }
 
 char* ListModel::allocate(Cell& cell, size_t bytes, bool wide)

@@ -70,8 +70,10 @@ public:
     qsizetype heldBytes() const { return qsizetype(m_text.capacity() + m_cellStore.capacity()); }
 
     // A region of memory taken straight from the system that grows without
-    // copying (its pages are moved), in large pages where the system gives
-    // them: a fill of a hundred thousand rows takes few page faults.
+    // copying (in place within the room it takes first, its pages moved
+    // beyond), in large pages where the system gives them: a fill of a
+    // hundred thousand rows takes few page faults, and the pages it grows by
+    // are faulted in beside it.
     class Region {
     public:
         Region() = default;
@@ -88,7 +90,9 @@ public:
     private:
         bool grow(size_t bytes);
         char* m_data = nullptr;
-        size_t m_capacity = 0;
+        size_t m_capacity = 0; // what the list may use
+        size_t m_mapped = 0;   // what is mapped at m_data
+        bool m_inRoom = false; // m_data is the room it grows in, in place
     };
 
 private:

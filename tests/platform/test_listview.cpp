@@ -122,6 +122,30 @@ TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
     EXPECT_EQ(plain.listModel()->textBytes(), 2 * characters); // each row's text twice: its own and the cell's
 }
 
+// A store grows in place up to the room it takes first and by moving its
+// pages beyond it: the texts of a list of several hundred megabytes read
+// back whole on both sides of that step.
+TEST(ListCells, TextsPastTheStoresFirstRoomReadBackWhole)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("Keterangan"), 2000);
+    constexpr int Rows = 300;
+    const auto textOf = [](int row) {
+        QByteArray text(1 << 20, char('a' + row % 26));
+        text.replace(0, 8, QByteArray::number(row).rightJustified(8, '0'));
+        return text;
+    };
+    list.BeginFill();
+    for (int r = 0; r < Rows; ++r)
+        list.SetCellUtf8(list.AddRow(QString()), 0, textOf(r));
+    list.EndFill();
+    ASSERT_EQ(list.Count(), Rows);
+    for (int r : {0, 1, 127, 200, 254, 255, 256, Rows - 1}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(list.Cell(r, 0), QString::fromLatin1(textOf(r)));
+    }
+}
+
 // A cell that takes another's text reads it as its own, and keeps it when
 // the other cell is given a new text.
 TEST(ListCells, ACopiedCellKeepsItsText)
