@@ -29,30 +29,48 @@ size_t roundUp(size_t bytes, size_t to)
     return (bytes + to - 1) / to * to;
 }
 
+// A fresh mapping of `bytes` placed on a large page's bound, with the flags
+// given; null when the system gives none.
+char* mapOnLargeBound(size_t bytes, int flags)
+{
+    void* raw = ::mmap(nullptr, bytes + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    char* base = static_cast<char*>(raw);
+    char* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(base), LargePage));
+    // The slack before and after the bound goes back.
+    if (aligned > base)
+        ::munmap(base, size_t(aligned - base));
+    const size_t after = size_t(base + LargePage - aligned);
+    if (after > 0)
+        ::munmap(aligned + bytes, after);
+    return aligned;
+}
+
+// Offers the pages to the system to back with large ones.
+void offerLargePages(char* from, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    ::madvise(from, bytes, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(bytes);
+#endif
+}
+
 // A fresh mapping of `bytes`; one of large pages (a multiple of LargePage)
 // is placed on their bound and offered to the system to back with them. A
 // small list keeps to small pages: a large one would be taken whole at its
 // first byte.
 char* mapRegion(size_t bytes)
 {
-    const bool large = bytes >= LargePage;
-    const size_t slack = large ? LargePage : 0;
-    void* raw = ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    if (!large)
-        return static_cast<char*>(raw);
-    char* base = static_cast<char*>(raw);
-    char* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(base), LargePage));
-    // The slack before and after the bound goes back.
-    if (aligned > base)
-        ::munmap(base, size_t(aligned - base));
-    const size_t after = size_t(base + slack - aligned);
-    if (after > 0)
-        ::munmap(aligned + bytes, after);
-#ifdef MADV_HUGEPAGE
-    ::madvise(aligned, bytes, MADV_HUGEPAGE);
-#endif
+    if (bytes < LargePage) {
+        void* raw = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return raw == MAP_FAILED ? nullptr : static_cast<char*>(raw);
+    }
+    char* aligned = mapOnLargeBound(bytes, 0);
+    if (aligned)
+        offerLargePages(aligned, bytes);
     return aligned;
 }
 
@@ -70,20 +88,9 @@ constexpr size_t AheadStep = size_t(256) << 10;
 // no such room.
 char* reserveRoom()
 {
-    void* raw = ::mmap(nullptr, RegionRoom + LargePage, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    char* base = static_cast<char*>(raw);
-    char* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(base), LargePage));
-    if (aligned > base)
-        ::munmap(base, size_t(aligned - base));
-    const size_t after = size_t(base + LargePage - aligned);
-    if (after > 0)
-        ::munmap(aligned + RegionRoom, after);
-#ifdef MADV_HUGEPAGE
-    ::madvise(aligned + LargePage, RegionRoom - LargePage, MADV_HUGEPAGE);
-#endif
+    char* aligned = mapOnLargeBound(RegionRoom, MAP_NORESERVE);
+    if (aligned)
+        offerLargePages(aligned + LargePage, RegionRoom - LargePage);
     return aligned;
 }
 
