@@ -576,15 +576,20 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         return;
     }
-    // As the style paints an item: the background, then the text in the
+    // As the style paints an item: the background (these styles paint none
+    // for a cell neither selected nor given a brush), then the text in the
     // cell less the focus frame's margin, centred as one line of the text's
     // height and cut short with an ellipsis where it does not fit.
+    const bool background = (cell.state & QStyle::State_Selected) || cell.backgroundBrush.style() != Qt::NoBrush;
+    if (!background && cell.text.isEmpty())
+        return;
     painter->save();
     if (painter->hasClipping())
         painter->setClipRegion(painter->clipRegion() & cell.rect);
     else
         painter->setClipRect(cell.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (background)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
     if (!cell.text.isEmpty()) {
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))

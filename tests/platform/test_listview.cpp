@@ -156,7 +156,7 @@ TEST(ListCells, ACopiedCellKeepsItsText)
 
 // The list paints its cells itself, laying each text out once: every cell must
 // look exactly as the style paints it (text, colour, alignment, a text cut
-// short with an ellipsis, the selected row, one line of a text with a line
+// short with an ellipsis, the selected row, an empty cell, a text with a line
 // break), on a first paint and on one from the texts laid out before.
 TEST(ListPainting, CellsLookAsTheStylePaintsThem)
 {
@@ -184,7 +184,8 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
             const int row = list.AddNumberedRow(r + 1);
             list.SetCell(row, 1, QStringLiteral("tersembunyi"));
             list.SetCell(row, 2, texts[r % 6]);
-            list.SetCell(row, 3, r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000"));
+            // The first row, selected, has an empty cell too.
+            list.SetCell(row, 3, r == 0 ? QString() : r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000"));
             list.SetCell(row, 4, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
             list.SetCell(row, 5, texts[(r + 3) % 6]);
             if (r % 5 == 1)
