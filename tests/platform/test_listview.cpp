@@ -185,7 +185,8 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
             list.SetCell(row, 1, QStringLiteral("tersembunyi"));
             list.SetCell(row, 2, texts[r % 6]);
             // The first row, selected, has an empty cell too.
-            list.SetCell(row, 3, r == 0 ? QString() : r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000"));
+            const QString price = r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000");
+            list.SetCell(row, 3, r == 0 ? QString() : price);
             list.SetCell(row, 4, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
             list.SetCell(row, 5, texts[(r + 3) % 6]);
             if (r % 5 == 1)
