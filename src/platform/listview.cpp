@@ -481,10 +481,14 @@ bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
     // A line break, or a text of several lengths to choose from.
     if (cell.text.contains(QChar::LineSeparator) || cell.text.contains(QChar(0x9c)))
         return false;
+    // Only these two, not a style made from them: one of those may paint an
+    // item its own way (a hover, a style sheet's rules).
     while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
         style = proxy->baseStyle();
-    return style && (style->inherits("QFusionStyle") || style->inherits("QWindowsStyle"))
-        && !style->inherits("QStyleSheetStyle");
+    if (!style)
+        return false;
+    const char* name = style->metaObject()->className();
+    return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
 }
 
 // One line of `layout` in `width`, its glyphs kept for drawing it again.
