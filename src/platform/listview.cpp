@@ -478,9 +478,13 @@ bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
     if ((cell.features & Extras) || (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus))
         || cell.direction != Qt::LeftToRight || !cell.showDecorationSelected)
         return false;
-    // A line break, or a text of several lengths to choose from.
-    if (cell.text.contains(QChar::LineSeparator) || cell.text.contains(QChar(0x9c)))
-        return false;
+    // A line break of any kind, or a text of several lengths to choose from.
+    for (const QChar c : cell.text) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t') || unit == 0x85 || unit == 0x9c || unit == QChar::LineSeparator
+            || unit == QChar::ParagraphSeparator)
+            return false;
+    }
     // Only these two, not a style made from them: one of those may paint an
     // item its own way (a hover, a style sheet's rules).
     while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))

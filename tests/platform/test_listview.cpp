@@ -171,24 +171,27 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         list.AddColumn(QStringLiteral("Harga"), 1200, Qt::AlignRight);
         list.AddColumn(QStringLiteral("Status"), 1400, Qt::AlignHCenter);
         list.AddColumn(QStringLiteral("Keterangan"), 3000);
+        list.AddColumn(QStringLiteral("Sempit"), 120);
         const QString texts[] = {
             QStringLiteral("Telepon genggam dengan nama yang panjang sekali"),
             QStringLiteral("Kopi \u00f1 \u20ac \U0001F4F1"),
             QStringLiteral("\u0647\u0627\u062a\u0641 Nokia"),
             QStringLiteral("dua\nbaris"),
-            QStringLiteral("  spasi  "),
+            QStringLiteral("  spasi\tdan tab  "),
             QString(),
+            QStringLiteral("tiga\u2029paragraf\rbaris"),
         };
         list.BeginFill();
         for (int r = 0; r < 40; ++r) {
             const int row = list.AddNumberedRow(r + 1);
             list.SetCell(row, 1, QStringLiteral("tersembunyi"));
-            list.SetCell(row, 2, texts[r % 6]);
+            list.SetCell(row, 2, texts[r % 7]);
             // The first row, selected, has an empty cell too.
             const QString price = r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000");
             list.SetCell(row, 3, r == 0 ? QString() : price);
             list.SetCell(row, 4, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
-            list.SetCell(row, 5, texts[(r + 3) % 6]);
+            list.SetCell(row, 5, texts[(r + 3) % 7]);
+            list.SetCell(row, 6, texts[(r + 1) % 7]);
             if (r % 5 == 1)
                 list.SetCellColour(row, 3, QColor(255, 0, 0));
             if (r % 7 == 2)
