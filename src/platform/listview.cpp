@@ -3,14 +3,21 @@
 #include "platform/storedtext.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <condition_variable>
+
+#include <unordered_map>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -610,11 +617,159 @@ QColor ListModel::cellColour(int row, int column) const
     return size_t(row) < m_rowColours.size() ? m_rowColours[size_t(row)] : QColor();
 }
 
+namespace {
+
+// Whether the cell is one the style would paint as a background and one line
+// of text in the whole cell, and the style one that paints items so.
+bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
+{
+    constexpr auto Extras = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+        | QStyleOptionViewItem::WrapText;
+    if ((cell.features & Extras) || (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus))
+        || cell.direction != Qt::LeftToRight || !cell.showDecorationSelected)
+        return false;
+    // A line break of any kind, or a text of several lengths to choose from.
+    for (const QChar c : cell.text) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t') || unit == 0x85 || unit == 0x9c || unit == QChar::LineSeparator
+            || unit == QChar::ParagraphSeparator)
+            return false;
+    }
+    // Only these two, not a style made from them: one of those may paint an
+    // item its own way (a hover, a style sheet's rules).
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    if (!style)
+        return false;
+    const char* name = style->metaObject()->className();
+    return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
+}
+
+// One line of `layout` in `width`, its glyphs kept for drawing it again.
+void LayOutLine(QTextLayout& layout, int width)
+{
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+// A cell's text as drawn: laid out in the cell's width, cut short where it
+// does not fit, with the height of the text as it stands in the cell.
+struct ListCellDelegate::LaidOutText {
+    std::unique_ptr<QTextLayout> layout;
+    QSize bounds;
+};
+
+class ListCellDelegate::LaidOutTexts {
+public:
+    struct Key {
+        QString text;
+        QFont font;
+        int width = 0;
+        int alignment = 0;
+        int elideMode = 0;
+        bool operator==(const Key& other) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const noexcept
+        {
+            return qHashMulti(0, key.text, key.font, key.width, key.alignment, key.elideMode);
+        }
+    };
+    // A list's columns repeat their words (a state, a condition, a date) from
+    // row to row; about what a window shows at once is kept, no more.
+    static constexpr size_t Most = 1024;
+    std::unordered_map<Key, LaidOutText, Hash> texts;
+};
+
+ListCellDelegate::ListCellDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_texts(std::make_unique<LaidOutTexts>())
+{
+}
+
+ListCellDelegate::~ListCellDelegate() = default;
+
+const ListCellDelegate::LaidOutText& ListCellDelegate::laidOut(const QStyleOptionViewItem& cell, int width) const
+{
+    LaidOutTexts::Key key{cell.text, cell.font, width, int(cell.displayAlignment), int(cell.textElideMode)};
+    auto& texts = m_texts->texts;
+    if (const auto found = texts.find(key); found != texts.end())
+        return found->second;
+    if (texts.size() >= LaidOutTexts::Most)
+        texts.clear();
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    LaidOutText text;
+    text.layout = std::make_unique<QTextLayout>(cell.text, cell.font);
+    text.layout->setTextOption(textOption);
+    LayOutLine(*text.layout, width);
+    // The height the whole text takes places the line, cut short or not.
+    text.bounds = text.layout->boundingRect().size().toSize();
+    if (text.layout->lineCount() == 1 && text.layout->lineAt(0).naturalTextWidth() > width) {
+        text.layout = std::make_unique<QTextLayout>(
+            QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width), cell.font);
+        text.layout->setTextOption(textOption);
+        LayOutLine(*text.layout, width);
+    }
+    return texts.emplace(std::move(key), std::move(text)).first->second;
+}
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!PaintsAsPlainText(cell, style)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+    // As the style paints an item: the background (these styles paint none
+    // for a cell neither selected nor given a brush), then the text in the
+    // cell less the focus frame's margin, centred as one line of the text's
+    // height and cut short with an ellipsis where it does not fit.
+    const bool background = (cell.state & QStyle::State_Selected) || cell.backgroundBrush.style() != Qt::NoBrush;
+    if (!background && cell.text.isEmpty())
+        return;
+    painter->save();
+    if (painter->hasClipping())
+        painter->setClipRegion(painter->clipRegion() & cell.rect);
+    else
+        painter->setClipRect(cell.rect);
+    if (background)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (!cell.text.isEmpty()) {
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        const LaidOutText& text = laidOut(cell, textRect.width());
+        const QRect layoutRect = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, text.bounds,
+                                                     textRect);
+        text.layout->draw(painter, QPointF(textRect.x(), layoutRect.top()));
+    }
+    painter->restore();
+}
+
 ListView::ListView(QWidget* parent)
     : QTreeView(parent)
     , m_model(new ListModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new ListCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/listview.h"
+#include "platform/programstyle.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QImage>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <memory>
 
 TEST(ListCells, TextsReadBackAsTheyWentIn)
 {
@@ -169,4 +176,70 @@ TEST(ListCells, ACopiedCellKeepsItsText)
     EXPECT_EQ(stored, qsizetype(13 + 2 * 6 + 1)); // the copies took no text of their own (one byte to align)
     list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
     EXPECT_EQ(list.Count(), 3);
+}
+
+// The list paints its cells itself, laying each text out once: every cell must
+// look exactly as the style paints it (text, colour, alignment, a text cut
+// short with an ellipsis, the selected row, an empty cell, a text with a line
+// break), on a first paint and on one from the texts laid out before.
+TEST(ListPainting, CellsLookAsTheStylePaintsThem)
+{
+    std::unique_ptr<QStyle> programStyle(NewProgramStyle());
+    for (QStyle* style : {QApplication::style(), programStyle.get()}) {
+        SCOPED_TRACE(style == programStyle.get() ? "program style" : "application style");
+        ListView list;
+        list.setStyle(style);
+        list.AddColumn(QStringLiteral("NO"), 500);
+        list.AddColumn(QString(), 0);
+        list.AddColumn(QStringLiteral("Nama Barang"), 1500);
+        list.AddColumn(QStringLiteral("Harga"), 1200, Qt::AlignRight);
+        list.AddColumn(QStringLiteral("Status"), 1400, Qt::AlignHCenter);
+        list.AddColumn(QStringLiteral("Keterangan"), 3000);
+        list.AddColumn(QStringLiteral("Sempit"), 120);
+        const QString texts[] = {
+            QStringLiteral("Telepon genggam dengan nama yang panjang sekali"),
+            QStringLiteral("Kopi \u00f1 \u20ac \U0001F4F1"),
+            QStringLiteral("\u0647\u0627\u062a\u0641 Nokia"),
+            QStringLiteral("dua\nbaris"),
+            QStringLiteral("  spasi\tdan tab  "),
+            QString(),
+            QStringLiteral("tiga\u2029paragraf\rbaris"),
+        };
+        list.BeginFill();
+        for (int r = 0; r < 40; ++r) {
+            const int row = list.AddNumberedRow(r + 1);
+            list.SetCell(row, 1, QStringLiteral("tersembunyi"));
+            list.SetCell(row, 2, texts[r % 7]);
+            // The first row, selected, has an empty cell too.
+            const QString price = r % 3 ? QStringLiteral("1.500.000") : QStringLiteral("123.456.789.000.000");
+            list.SetCell(row, 3, r == 0 ? QString() : price);
+            list.SetCell(row, 4, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
+            list.SetCell(row, 5, texts[(r + 3) % 7]);
+            list.SetCell(row, 6, texts[(r + 1) % 7]);
+            if (r % 5 == 1)
+                list.SetCellColour(row, 3, QColor(255, 0, 0));
+            if (r % 7 == 2)
+                list.SetRowColour(row, QColor(0, 0, 192));
+        }
+        list.EndFill();
+        list.resize(640, 420);
+        list.show();
+        QImage painted(list.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage again(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&painted);
+        list.render(&again);
+        QStyledItemDelegate styled;
+        list.setItemDelegate(&styled);
+        QImage expected(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&expected);
+        list.setItemDelegate(nullptr);
+        EXPECT_TRUE(painted == expected);
+        EXPECT_TRUE(again == expected);
+        // The comparison sees the cells: a list without its texts differs.
+        list.BeginFill();
+        list.EndFill();
+        QImage empty(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&empty);
+        EXPECT_FALSE(empty == expected);
+    }
 }
