@@ -16,12 +16,11 @@
 
 #include <algorithm>
 #include <condition_variable>
-
-#include <unordered_map>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
