@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <sys/file.h>
 #include <unistd.h>
@@ -297,53 +298,65 @@ private:
     QString m_error;
 };
 
-// One integer setting of a connection changed for as long as this object
-// lives, then put back.
-class ScopedPragma {
+// An integer setting of a connection, when it can be read.
+std::optional<qint64> pragmaValue(sqlite3* handle, const char* name)
+{
+    std::optional<qint64> value;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, QByteArray("PRAGMA ").append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// The page cache of a connection made large enough to hold every page of a
+// copy of that many pages into it, for as long as this object lives, then
+// put back. A copy that fits writes each page once, at its commit. SQLite
+// spills a cache that is nine tenths full: the pages written then, and the
+// journal synced once more on the way. A cache large enough already is left
+// as it is.
+class WholeCopyCache {
 public:
-    ScopedPragma(sqlite3* handle, const char* name, qint64 value)
+    WholeCopyCache(sqlite3* handle, qint64 pages)
         : m_handle(handle)
-        , m_name(name)
     {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_handle, QByteArray("PRAGMA ") .append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW) {
-            m_old = sqlite3_column_int64(statement, 0);
-            m_set = true;
-        }
-        sqlite3_finalize(statement);
-        if (m_set)
-            set(value);
+        const std::optional<qint64> old = pragmaValue(handle, "cache_size");
+        const std::optional<qint64> pageSize = pragmaValue(handle, "page_size");
+        if (!old || !pageSize || pages <= 0)
+            return;
+        m_old = *old;
+        constexpr qint64 Most = qint64(512) << 20; // bytes
+        // cache_size counts pages, or KiB when negative; a cached page takes
+        // the cache's own bookkeeping beside the page itself.
+        const qint64 pageBytes = std::max<qint64>(*pageSize, 512) + 256;
+        const qint64 held = m_old >= 0 ? m_old : -m_old * 1024 / pageBytes;
+        // A tenth for the spill's margin and more for the pages the schema
+        // steps may add to a copy, within reason.
+        const qint64 wanted = std::min(Most / pageBytes, pages + pages / 4 + 1024);
+        if (wanted <= held)
+            return;
+        m_set = set(wanted);
     }
-    ~ScopedPragma()
+    ~WholeCopyCache()
     {
         if (m_set)
             set(m_old);
     }
-    ScopedPragma(const ScopedPragma&) = delete;
-    ScopedPragma& operator=(const ScopedPragma&) = delete;
+    WholeCopyCache(const WholeCopyCache&) = delete;
+    WholeCopyCache& operator=(const WholeCopyCache&) = delete;
 
 private:
-    void set(qint64 value)
+    bool set(qint64 value)
     {
-        const QByteArray sql = QByteArray("PRAGMA ") + m_name + " = " + QByteArray::number(value);
-        sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr);
+        const QByteArray sql = "PRAGMA cache_size = " + QByteArray::number(value);
+        return sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     sqlite3* m_handle;
-    QByteArray m_name;
     qint64 m_old = 0;
     bool m_set = false;
 };
-
-// A page cache (in KiB, as cache_size takes it negated) that holds a whole
-// copy of the file, within reason: a copy that fits writes its pages once, at
-// its commit, instead of spilling them (and syncing the journal) on the way.
-qint64 cacheForCopyOf(const QString& path)
-{
-    constexpr qint64 Most = 512 * 1024; // KiB
-    return -std::min(Most, QFileInfo(path).size() / 1024 + 1024);
-}
 
 // The live database: the shared connection when it is open on that file (so
 // the program's own connection takes part in SQLite's locking as it always
@@ -945,7 +958,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     const LiveDatabase live(livePath);
     if (!live.handle())
         return cannot(live.error());
-    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(livePath));
+    const WholeCopyCache wholeCache(live.handle(), pragmaValue(incoming.handle(), "page_count").value_or(0));
     PageCopy restore(live.handle(), incoming.handle());
     if (!restore.isReady())
         return cannot(restore.error());
