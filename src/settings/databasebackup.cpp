@@ -426,6 +426,18 @@ public:
         }
         return true;
     }
+    // Once locked: every page but the last, which commits. What is copied
+    // so far waits in the destination's cache and journal: finishing here
+    // leaves the destination as it was. The source must be in a read
+    // transaction, so that its pages cannot change between two steps.
+    bool copyAllButLast()
+    {
+        const int remaining = m_copy ? sqlite3_backup_remaining(m_copy) : 0;
+        if (remaining <= 1)
+            return m_copy != nullptr;
+        const int result = step(remaining - 1);
+        return result == SQLITE_OK || result == SQLITE_DONE;
+    }
     QString error() const { return m_error; }
 
 private:
@@ -448,47 +460,80 @@ private:
     QString m_error;
 };
 
-// Copies the database of the connection into a new file, which then takes the
-// target's place: the target is only ever replaced by a whole, consistent
-// copy. The error text, or empty when done.
+// A copy of a connection's database written into a new file beside the
+// target, which then takes the target's place: the target is only ever
+// replaced by a whole, consistent copy.
+class DatabaseCopy {
+public:
+    explicit DatabaseCopy(const QString& target)
+        : m_target(QFileInfo(target).absoluteFilePath())
+        , m_part(m_target + PartTag, false)
+    {
+    }
+    DatabaseCopy(const DatabaseCopy&) = delete;
+    DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+
+    // Writes every page of the source into the new file; the error text, or
+    // empty when done.
+    QString write(sqlite3* source, const QString& permissionsOf)
+    {
+        if (!m_part.isMade())
+            return QStringLiteral("folder tujuan tidak bisa ditulis: ") + m_part.error();
+        {
+            SqliteFile copy(m_part.path(), SQLITE_OPEN_READWRITE);
+            if (!copy.handle())
+                return copy.error();
+            // A new file needs no journal and no sync of its own: until it
+            // takes the target's place it is nobody's database, and it is
+            // synced once, whole, before it does.
+            for (const char* setting : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
+                if (const QString why = copy.exec(setting); !why.isEmpty())
+                    return why;
+            // Read in one transaction, so the source cannot change between
+            // two steps; each step's pages start on their way to the disk
+            // while the next are copied.
+            bool ownRead = false;
+            if (sqlite3_get_autocommit(source)) {
+                ownRead = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+                          == SQLITE_OK;
+                if (!ownRead && !sqlite3_get_autocommit(source))
+                    sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            const bool reading = !sqlite3_get_autocommit(source);
+            PageCopy pages(copy.handle(), source);
+            const bool copied = pages.finish(reading ? StepPages : -1, [this] { m_part.startWriteBack(); });
+            if (ownRead)
+                sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+            if (!copied)
+                return pages.error();
+        }
+        QFile::setPermissions(m_part.path(), QFile::permissions(permissionsOf));
+        return QString();
+    }
+    // Once written: the copy synced to the disk, moved over the target and
+    // the folder's entry synced too; the error text, or empty when done. It
+    // touches no connection, so it may run on a thread of its own.
+    QString place()
+    {
+        QString why;
+        if (!m_part.moveTo(m_target, &why))
+            return why.isEmpty() ? QStringLiteral("salinan tidak bisa disimpan") : why;
+        return QString();
+    }
+
+private:
+    QString m_target;
+    WorkFile m_part;
+};
+
+// Copies the database of the connection to the target; the error text, or
+// empty when done.
 QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& permissionsOf)
 {
-    WorkFile part(QFileInfo(target).absoluteFilePath() + PartTag, false);
-    if (!part.isMade())
-        return QStringLiteral("folder tujuan tidak bisa ditulis: ") + part.error();
-    {
-        SqliteFile copy(part.path(), SQLITE_OPEN_READWRITE);
-        if (!copy.handle())
-            return copy.error();
-        // A new file needs no journal and no sync of its own: until it takes
-        // the target's place it is nobody's database, and it is synced once,
-        // whole, before it does.
-        for (const char* setting : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
-            if (const QString why = copy.exec(setting); !why.isEmpty())
-                return why;
-        // Read in one transaction, so the source cannot change between two
-        // steps; each step's pages start on their way to the disk while the
-        // next are copied.
-        bool ownRead = false;
-        if (sqlite3_get_autocommit(source)) {
-            ownRead = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
-                      == SQLITE_OK;
-            if (!ownRead && !sqlite3_get_autocommit(source))
-                sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        const bool reading = !sqlite3_get_autocommit(source);
-        PageCopy pages(copy.handle(), source);
-        const bool copied = pages.finish(reading ? StepPages : -1, [&part] { part.startWriteBack(); });
-        if (ownRead)
-            sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
-        if (!copied)
-            return pages.error();
-    }
-    QFile::setPermissions(part.path(), QFile::permissions(permissionsOf));
-    QString why;
-    if (!part.moveTo(target, &why))
+    DatabaseCopy copy(target);
+    if (const QString why = copy.write(source, permissionsOf); !why.isEmpty())
         return why;
-    return QString();
+    return copy.place();
 }
 
 // The copy of the live database kept beside it before a restore, taken at
@@ -527,13 +572,21 @@ public:
         sqlite3_busy_handler(m_live, &KeptCopy::onBusy, this);
         m_waiting = true;
     }
-    ~KeptCopy() { stopWaiting(); }
+    // A kept copy that the restore did not keep (it failed) goes with it.
+    ~KeptCopy()
+    {
+        stopWaiting();
+        if (m_placing.joinable())
+            m_placing.join();
+        if (m_placed && !m_keep)
+            QFile::remove(m_kept);
+    }
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
 
     bool isReady() const { return m_error.isEmpty(); }
-    // Once the restore holds its lock: the copy made (or made now). Gives
-    // the live connection its usual wait back either way.
+    // Once the restore holds its lock: the copy written (or written now).
+    // Gives the live connection its usual wait back either way.
     bool finish()
     {
         stopWaiting();
@@ -547,6 +600,29 @@ public:
         m_reader.exec("ROLLBACK");
         return m_done;
     }
+    // Once written: the copy goes to the disk and takes its name on a thread
+    // of its own, while the restore writes its pages into the live
+    // database's cache and journal.
+    void startPlacing()
+    {
+        m_placing = std::thread([this] {
+            m_placeError = m_copy->place();
+            m_placed = m_placeError.isEmpty();
+        });
+    }
+    // The copy on the disk under its name, its folder synced: waited for
+    // before the restore commits, so that the content it replaces is never
+    // lost, whatever happens after.
+    bool isPlaced()
+    {
+        if (m_placing.joinable())
+            m_placing.join();
+        if (!m_placed && m_error.isEmpty())
+            m_error = m_placeError;
+        return m_placed;
+    }
+    // The restore committed: the copy stays.
+    void keep() { m_keep = true; }
     QString error() const { return m_error; }
 
 private:
@@ -584,7 +660,8 @@ private:
     }
     void take()
     {
-        m_error = copyDatabaseTo(m_reader.handle(), m_kept, m_livePath);
+        m_copy = std::make_unique<DatabaseCopy>(m_kept);
+        m_error = m_copy->write(m_reader.handle(), m_livePath);
         m_done = m_error.isEmpty();
     }
     void stopWaiting()
@@ -642,6 +719,11 @@ private:
     bool m_done = false;
     int m_waited = 0;
     QString m_error;
+    std::unique_ptr<DatabaseCopy> m_copy;
+    std::thread m_placing;
+    QString m_placeError = QStringLiteral("salinan tidak disimpan");
+    bool m_placed = false;
+    bool m_keep = false;
 };
 
 // What PRAGMA quick_check finds of the database of a connection: SQLite's
@@ -742,6 +824,11 @@ public:
         if (!mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !mode.next()
             || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
             return QStringLiteral("log database tidak bisa digabung: ") + mode.lastError().text();
+        mode.finish();
+        // The restore reads it in steps, each page once: a read transaction
+        // keeps it as it is from the first step to the last.
+        if (sqlite3_exec(handle(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return QStringLiteral("file tidak bisa dibaca: ") + QString::fromUtf8(sqlite3_errmsg(handle()));
         return QString();
     }
     // The whole check at once, on this thread.
@@ -970,26 +1057,31 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (!keptCopy.isReady())
         return cannot(keptCopy.error());
     // The chosen file is checked on a connection of its own while this
-    // thread takes the lock and the kept copy; each step has its own
+    // thread takes the lock and writes the kept copy; each step has its own
     // connection, and a file that fails takes its kept copy with it.
     QString damage;
     std::thread checker([&incoming, &damage] { damage = incoming.damage(); });
     const bool locked = restore.lock();
-    const bool keptDone = keptCopy.finish();
+    const bool keptWritten = keptCopy.finish();
+    if (keptWritten)
+        keptCopy.startPlacing();
     checker.join();
     const QString problem = damage.isEmpty() ? incoming.completion() : damage;
-    if (!problem.isEmpty() || !locked || !keptDone) {
-        if (keptDone)
-            QFile::remove(kept);
-        if (!problem.isEmpty())
-            return unfit(problem);
-        return cannot(keptDone ? restore.error()
-                               : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
-    }
-    if (!restore.finish()) {
-        QFile::remove(kept);
+    if (!problem.isEmpty())
+        return unfit(problem);
+    if (!locked || !keptWritten)
+        return cannot(keptWritten ? restore.error()
+                                  : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
+    // The restored pages go into the live database's cache and journal while
+    // the kept copy goes to the disk; the last page, which commits, waits for
+    // it. Until then the live file holds what it held.
+    if (!restore.copyAllButLast())
         return cannot(restore.error());
-    }
+    if (!keptCopy.isPlaced())
+        return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
+    if (!restore.finish())
+        return cannot(restore.error());
+    keptCopy.keep();
     if (const QString why = quickCheck(live.handle(), QStringLiteral("pemeriksaan database gagal")); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
         const SqliteFile before(kept, SQLITE_OPEN_READONLY);
