@@ -26,6 +26,7 @@
 #include <optional>
 #include <thread>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The live database is only ever read and written through SQLite. A file
@@ -121,6 +122,18 @@ bool copyWorkFile(const QString& from, const QString& to)
     return std::filesystem::copy_file(fsPath(from), fsPath(to), error) && !error;
 }
 
+// Starts writing what the file holds so far to the disk, without waiting:
+// the sync at its end then has less left to wait for.
+void startWriteBack(int fd)
+{
+#ifdef __linux__
+    if (fd >= 0)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 // The folder's new entry on the disk as well, after a rename into it.
 void syncFolder(const QString& file)
 {
@@ -173,15 +186,7 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
-    // Starts writing what the file holds so far to the disk, without waiting:
-    // the sync at its end then has less left to wait for.
-    void startWriteBack() const
-    {
-#ifdef __linux__
-        if (m_fd >= 0)
-            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    }
+    void startWriteBack() const { ::startWriteBack(m_fd); }
     // Moves the finished file over the target in one step: the target is
     // either the old file or the new one, never a part of it.
     bool moveTo(const QString& target, QString* why)
@@ -202,6 +207,48 @@ private:
     int m_fd = -1;
     QString m_path;
     QString m_error;
+};
+
+// A file that SQLite writes (the live database's journal), started on its
+// way to the disk while SQLite writes more of it, so that SQLite's own sync
+// of it at the commit has less left to wait for. What is synced, and when,
+// stays SQLite's: this only starts the kernel's write of what SQLite wrote.
+// The descriptor reads only; SQLite holds no lock on a journal (its locks
+// are on the database file alone), so closing it drops none.
+class EarlyWriteBack {
+public:
+    explicit EarlyWriteBack(const char* path)
+        : m_path(path ? path : "")
+    {
+    }
+    ~EarlyWriteBack() { stop(); }
+    EarlyWriteBack(const EarlyWriteBack&) = delete;
+    EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
+
+    // The file is made at SQLite's first write into it: opened then.
+    void start()
+    {
+        if (m_fd < 0 && !m_path.isEmpty()) {
+            m_fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            struct stat file {};
+            if (m_fd >= 0 && (::fstat(m_fd, &file) != 0 || !S_ISREG(file.st_mode))) {
+                ::close(m_fd);
+                m_fd = -1;
+                m_path.clear();
+            }
+        }
+        startWriteBack(m_fd);
+    }
+    void stop()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
 };
 
 // True when the file is empty or starts as an SQLite database does: what the
@@ -430,13 +477,22 @@ public:
     // so far waits in the destination's cache and journal: finishing here
     // leaves the destination as it was. The source must be in a read
     // transaction, so that its pages cannot change between two steps.
-    bool copyAllButLast()
+    // Copied in steps, calling back between them.
+    template <class Between>
+    bool copyAllButLast(Between between)
     {
-        const int remaining = m_copy ? sqlite3_backup_remaining(m_copy) : 0;
-        if (remaining <= 1)
-            return m_copy != nullptr;
-        const int result = step(remaining - 1);
-        return result == SQLITE_OK || result == SQLITE_DONE;
+        if (!m_copy)
+            return false;
+        for (int remaining = sqlite3_backup_remaining(m_copy); remaining > 1;
+             remaining = sqlite3_backup_remaining(m_copy)) {
+            const int result = step(std::min(StepPages, remaining - 1));
+            if (result == SQLITE_DONE)
+                break;
+            if (result != SQLITE_OK)
+                return false;
+            between();
+        }
+        return true;
     }
     QString error() const { return m_error; }
 
@@ -1045,6 +1101,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     const LiveDatabase live(livePath);
     if (!live.handle())
         return cannot(live.error());
+    EarlyWriteBack journal(sqlite3_filename_journal(sqlite3_db_filename(live.handle(), "main")));
     const WholeCopyCache wholeCache(live.handle(), pragmaValue(incoming.handle(), "page_count").value_or(0));
     PageCopy restore(live.handle(), incoming.handle());
     if (!restore.isReady())
@@ -1075,8 +1132,9 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     // The restored pages go into the live database's cache and journal while
     // the kept copy goes to the disk; the last page, which commits, waits for
     // it. Until then the live file holds what it held.
-    if (!restore.copyAllButLast())
+    if (!restore.copyAllButLast([&journal] { journal.start(); }))
         return cannot(restore.error());
+    journal.stop();
     if (!keptCopy.isPlaced())
         return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
     if (!restore.finish())
