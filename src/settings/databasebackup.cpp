@@ -221,7 +221,12 @@ public:
         : m_path(path ? path : "")
     {
     }
-    ~EarlyWriteBack() { stop(); }
+    ~EarlyWriteBack()
+    {
+        stop();
+        if (m_closing.joinable())
+            m_closing.join();
+    }
     EarlyWriteBack(const EarlyWriteBack&) = delete;
     EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
 
@@ -245,10 +250,20 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
+    // Once SQLite has committed and deleted the journal, this descriptor is
+    // the last on it, and its close frees the journal's blocks on the disk:
+    // done on a thread of its own while the restore reads the database back.
+    void stopAside()
+    {
+        if (m_fd >= 0)
+            m_closing = std::thread([fd = m_fd] { ::close(fd); });
+        m_fd = -1;
+    }
 
 private:
     QByteArray m_path;
     int m_fd = -1;
+    std::thread m_closing;
 };
 
 // True when the file is empty or starts as an SQLite database does: what the
@@ -1134,12 +1149,12 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     // it. Until then the live file holds what it held.
     if (!restore.copyAllButLast([&journal] { journal.start(); }))
         return cannot(restore.error());
-    journal.stop();
     if (!keptCopy.isPlaced())
         return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
     if (!restore.finish())
         return cannot(restore.error());
     keptCopy.keep();
+    journal.stopAside();
     if (const QString why = quickCheck(live.handle(), QStringLiteral("pemeriksaan database gagal")); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
         const SqliteFile before(kept, SQLITE_OPEN_READONLY);
