@@ -360,6 +360,35 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseByteForByte)
     EXPECT_EQ(Units(db()), units);
 }
 
+TEST_F(BackupTest, KeptCopyThatCannotTakeItsNameTakesTheRestoreBack)
+{
+    // The restored pages wait in the live database's cache and journal while
+    // the kept copy is stored; when it cannot take its name (a folder is in
+    // its way), the live database is left as it was, with nothing of the
+    // restore beside it.
+    const QString live = Globals::AccessDatabasePath;
+    const QString chosen = folder->file(QStringLiteral("lain.db"));
+    MakeShopFile(chosen, 50, QStringLiteral("Unit lain %1"));
+    const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
+    ASSERT_TRUE(QDir().mkdir(kept));
+    const QByteArray before = Bytes(live);
+    const QStringList files = folderFiles();
+
+    restoreFrom(chosen);
+    ASSERT_EQ(messages->count(), 3);
+    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("salinan database lama tidak bisa dibuat")))
+        << messages->last().text.toStdString();
+    EXPECT_EQ(Bytes(live), before);
+    EXPECT_EQ(folderFiles(), files);
+    EXPECT_EQ(Units(db()), units);
+
+    // Nothing stays locked: with the way clear the same restore goes through.
+    ASSERT_TRUE(QDir().rmdir(kept));
+    restoreFrom(chosen);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    EXPECT_EQ(Units(db()).size(), 50);
+}
+
 TEST_F(BackupTest, DatabaseWritingAheadIsCopiedWhole)
 {
     // A file written ahead into its log keeps committed rows outside the
