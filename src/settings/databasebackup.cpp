@@ -186,6 +186,20 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+    // Writes the bytes at the start of the file, in large writes.
+    bool write(const unsigned char* data, qint64 size) const
+    {
+        constexpr qint64 Chunk = 1 << 20;
+        for (qint64 done = 0; done < size;) {
+            const ssize_t wrote = ::pwrite(m_fd, data + done, size_t(std::min(Chunk, size - done)), off_t(done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
+        return true;
+    }
     void startWriteBack() const { ::startWriteBack(m_fd); }
     // Moves the finished file over the target in one step: the target is
     // either the old file or the new one, never a part of it.
@@ -327,9 +341,9 @@ void removeLeftovers(const QString& folder, const QString& livePath)
 // A connection of SQLite's own on a database file.
 class SqliteFile {
 public:
-    SqliteFile(const QString& path, int flags)
+    SqliteFile(const QString& path, int flags, const char* vfs = nullptr)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags | SQLITE_OPEN_NOMUTEX, nullptr)
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags | SQLITE_OPEN_NOMUTEX, vfs)
             != SQLITE_OK) {
             m_error = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QStringLiteral("out of memory");
             sqlite3_close_v2(m_handle);
@@ -581,11 +595,40 @@ public:
         QFile::setPermissions(m_part.path(), QFile::permissions(permissionsOf));
         return QString();
     }
+    // The same, through SQLite's backup as well, into a database in memory,
+    // which place() then writes into the new file whole: in a few large
+    // writes rather than one a page, and off the caller's thread. For a
+    // database of a size that memory holds with ease.
+    QString writeToMemory(sqlite3* source, const QString& permissionsOf)
+    {
+        if (!m_part.isMade())
+            return QStringLiteral("folder tujuan tidak bisa ditulis: ") + m_part.error();
+        m_memory = std::make_unique<SqliteFile>(QStringLiteral("salinan"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                                "memdb");
+        if (!m_memory->handle())
+            return m_memory->error();
+        PageCopy pages(m_memory->handle(), source);
+        if (!pages.finish())
+            return pages.error();
+        m_permissionsOf = permissionsOf;
+        return QString();
+    }
     // Once written: the copy synced to the disk, moved over the target and
     // the folder's entry synced too; the error text, or empty when done. It
-    // touches no connection, so it may run on a thread of its own.
+    // uses no connection but the copy's own in memory, which nothing else
+    // touches, so it may run on a thread of its own.
     QString place()
     {
+        if (m_memory) {
+            sqlite3_int64 size = 0;
+            const unsigned char* image = sqlite3_serialize(m_memory->handle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
+            const bool written = image && size > 0 && m_part.write(image, size);
+            const QString why = written ? QString() : image ? systemError() : QStringLiteral("salinan di memori tidak bisa dibaca");
+            m_memory.reset();
+            if (!written)
+                return why;
+            QFile::setPermissions(m_part.path(), QFile::permissions(m_permissionsOf));
+        }
         QString why;
         if (!m_part.moveTo(m_target, &why))
             return why.isEmpty() ? QStringLiteral("salinan tidak bisa disimpan") : why;
@@ -595,6 +638,8 @@ public:
 private:
     QString m_target;
     WorkFile m_part;
+    std::unique_ptr<SqliteFile> m_memory;
+    QString m_permissionsOf;
 };
 
 // Copies the database of the connection to the target; the error text, or
@@ -731,6 +776,19 @@ private:
     }
     void take()
     {
+        // The other terminals wait while the copy is read: a database that
+        // memory holds with ease is read into memory, its file written after
+        // (or, should memory fail, into its file at once).
+        constexpr qint64 InMemoryMost = qint64(256) << 20; // bytes
+        const std::optional<qint64> pages = pragmaValue(m_reader.handle(), "page_count");
+        const std::optional<qint64> pageSize = pragmaValue(m_reader.handle(), "page_size");
+        if (pages && pageSize && *pages > 0 && *pageSize > 0 && *pages * *pageSize <= InMemoryMost) {
+            m_copy = std::make_unique<DatabaseCopy>(m_kept);
+            m_error = m_copy->writeToMemory(m_reader.handle(), m_livePath);
+            m_done = m_error.isEmpty();
+            if (m_done)
+                return;
+        }
         m_copy = std::make_unique<DatabaseCopy>(m_kept);
         m_error = m_copy->write(m_reader.handle(), m_livePath);
         m_done = m_error.isEmpty();
@@ -1129,14 +1187,22 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (!keptCopy.isReady())
         return cannot(keptCopy.error());
     // The chosen file is checked on a connection of its own while this
-    // thread takes the lock and writes the kept copy; each step has its own
-    // connection, and a file that fails takes its kept copy with it.
+    // thread takes the lock, writes the kept copy and (for a file read where
+    // it is, which needs nothing more) copies the restored pages; a file that
+    // fails takes its kept copy and those pages back with it.
     QString damage;
-    std::thread checker([&incoming, &damage] { damage = incoming.damage(); });
+    std::jthread checker([&incoming, &damage] { damage = incoming.damage(); });
     const bool locked = restore.lock();
     const bool keptWritten = keptCopy.finish();
     if (keptWritten)
         keptCopy.startPlacing();
+    // The restored pages go into the live database's cache and journal while
+    // the kept copy goes to the disk; the last page, which commits, waits for
+    // both the check and the kept copy. Until then the live file holds what
+    // it held.
+    const auto copyPages = [&restore, &journal] { return restore.copyAllButLast([&journal] { journal.start(); }); };
+    const bool early = locked && keptWritten && incoming.readsInPlace();
+    const bool copiedEarly = early && copyPages();
     checker.join();
     const QString problem = damage.isEmpty() ? incoming.completion() : damage;
     if (!problem.isEmpty())
@@ -1144,10 +1210,7 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (!locked || !keptWritten)
         return cannot(keptWritten ? restore.error()
                                   : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
-    // The restored pages go into the live database's cache and journal while
-    // the kept copy goes to the disk; the last page, which commits, waits for
-    // it. Until then the live file holds what it held.
-    if (!restore.copyAllButLast([&journal] { journal.start(); }))
+    if (!(early ? copiedEarly : copyPages()))
         return cannot(restore.error());
     if (!keptCopy.isPlaced())
         return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());

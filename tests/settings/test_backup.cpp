@@ -360,6 +360,45 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseByteForByte)
     EXPECT_EQ(Units(db()), units);
 }
 
+TEST_F(BackupTest, DamagedIndexPageOfAFileReadInPlaceRefusesTheRestore)
+{
+    // A complete file is read where it is, and its pages are copied into the
+    // live database's journal while it is checked: one damaged page of an
+    // index, found by the check, takes them all back.
+    const QString live = Globals::AccessDatabasePath;
+    const QString chosen = folder->file(QStringLiteral("indeks.db"));
+    MakeShopFile(chosen, 400, QStringLiteral("Unit indeks %1"));
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        const FileConnection file(chosen);
+        ASSERT_TRUE(AddColumns(file.db()));
+        QSqlQuery query(file.db());
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                              "'TRANSAKSIJUALBELI' AND sql IS NOT NULL ORDER BY name")));
+        ASSERT_TRUE(query.next());
+        page = query.value(0).toLongLong();
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        pageSize = query.value(0).toLongLong();
+    }
+    QByteArray content = Bytes(chosen);
+    ASSERT_GE(content.size(), page * pageSize);
+    content.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, char(0x5A)));
+    WriteFile(chosen, content);
+    EXPECT_EQ(RestoreSourceProblem(chosen), QStringLiteral("file database rusak"));
+    const QByteArray before = Bytes(live);
+    const QStringList files = folderFiles();
+
+    restoreFrom(chosen);
+    ASSERT_EQ(messages->count(), 3);
+    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("file database rusak")))
+        << messages->last().text.toStdString();
+    EXPECT_EQ(Bytes(live), before);
+    EXPECT_EQ(folderFiles(), files);
+    EXPECT_EQ(Units(db()), units);
+    EXPECT_EQ(Bytes(chosen), content);
+}
+
 TEST_F(BackupTest, KeptCopyThatCannotTakeItsNameTakesTheRestoreBack)
 {
     // The restored pages wait in the live database's cache and journal while
