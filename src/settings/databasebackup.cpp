@@ -623,7 +623,9 @@ public:
             sqlite3_int64 size = 0;
             const unsigned char* image = sqlite3_serialize(m_memory->handle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
             const bool written = image && size > 0 && m_part.write(image, size);
-            const QString why = written ? QString() : image ? systemError() : QStringLiteral("salinan di memori tidak bisa dibaca");
+            const QString why = written ? QString()
+                                : image     ? systemError()
+                                            : QStringLiteral("salinan di memori tidak bisa dibaca");
             m_memory.reset();
             if (!written)
                 return why;
