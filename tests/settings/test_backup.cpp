@@ -221,6 +221,19 @@ protected:
     {
         return QDir(folder->path()).entryList(QDir::Files, QDir::Name);
     }
+    // A restore from the file is refused with a message that says why, and
+    // leaves the live database and the files beside it as they were.
+    void expectRestoreRefused(const QString& path, const QString& why)
+    {
+        const QByteArray before = Bytes(Globals::AccessDatabasePath);
+        const QStringList files = folderFiles();
+        restoreFrom(path);
+        ASSERT_EQ(messages->count(), 3);
+        EXPECT_TRUE(messages->last().text.contains(why)) << messages->last().text.toStdString();
+        EXPECT_EQ(Bytes(Globals::AccessDatabasePath), before);
+        EXPECT_EQ(folderFiles(), files);
+        EXPECT_EQ(Units(db()), units);
+    }
 
     QList<QVariantList> units;
     FrmPengaturanDBHapus* window = nullptr;
@@ -365,7 +378,6 @@ TEST_F(BackupTest, DamagedIndexPageOfAFileReadInPlaceRefusesTheRestore)
     // A complete file is read where it is, and its pages are copied into the
     // live database's journal while it is checked: one damaged page of an
     // index, found by the check, takes them all back.
-    const QString live = Globals::AccessDatabasePath;
     const QString chosen = folder->file(QStringLiteral("indeks.db"));
     MakeShopFile(chosen, 400, QStringLiteral("Unit indeks %1"));
     qint64 page = 0;
@@ -386,16 +398,7 @@ TEST_F(BackupTest, DamagedIndexPageOfAFileReadInPlaceRefusesTheRestore)
     content.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, char(0x5A)));
     WriteFile(chosen, content);
     EXPECT_EQ(RestoreSourceProblem(chosen), QStringLiteral("file database rusak"));
-    const QByteArray before = Bytes(live);
-    const QStringList files = folderFiles();
-
-    restoreFrom(chosen);
-    ASSERT_EQ(messages->count(), 3);
-    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("file database rusak")))
-        << messages->last().text.toStdString();
-    EXPECT_EQ(Bytes(live), before);
-    EXPECT_EQ(folderFiles(), files);
-    EXPECT_EQ(Units(db()), units);
+    expectRestoreRefused(chosen, QStringLiteral("file database rusak"));
     EXPECT_EQ(Bytes(chosen), content);
 }
 
@@ -405,21 +408,11 @@ TEST_F(BackupTest, KeptCopyThatCannotTakeItsNameTakesTheRestoreBack)
     // the kept copy is stored; when it cannot take its name (a folder is in
     // its way), the live database is left as it was, with nothing of the
     // restore beside it.
-    const QString live = Globals::AccessDatabasePath;
     const QString chosen = folder->file(QStringLiteral("lain.db"));
     MakeShopFile(chosen, 50, QStringLiteral("Unit lain %1"));
     const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
     ASSERT_TRUE(QDir().mkdir(kept));
-    const QByteArray before = Bytes(live);
-    const QStringList files = folderFiles();
-
-    restoreFrom(chosen);
-    ASSERT_EQ(messages->count(), 3);
-    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("salinan database lama tidak bisa dibuat")))
-        << messages->last().text.toStdString();
-    EXPECT_EQ(Bytes(live), before);
-    EXPECT_EQ(folderFiles(), files);
-    EXPECT_EQ(Units(db()), units);
+    expectRestoreRefused(chosen, QStringLiteral("salinan database lama tidak bisa dibuat"));
 
     // Nothing stays locked: with the way clear the same restore goes through.
     ASSERT_TRUE(QDir().rmdir(kept));
