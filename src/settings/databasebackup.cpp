@@ -23,8 +23,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The live database is only ever read and written through SQLite. A file
@@ -120,6 +122,18 @@ bool copyWorkFile(const QString& from, const QString& to)
     return std::filesystem::copy_file(fsPath(from), fsPath(to), error) && !error;
 }
 
+// Starts writing what the file holds so far to the disk, without waiting:
+// the sync at its end then has less left to wait for.
+void startWriteBack(int fd)
+{
+#ifdef __linux__
+    if (fd >= 0)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 // The folder's new entry on the disk as well, after a rename into it.
 void syncFolder(const QString& file)
 {
@@ -172,15 +186,21 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
-    // Starts writing what the file holds so far to the disk, without waiting:
-    // the sync at its end then has less left to wait for.
-    void startWriteBack() const
+    // Writes the bytes at the start of the file, in large writes.
+    bool write(const unsigned char* data, qint64 size) const
     {
-#ifdef __linux__
-        if (m_fd >= 0)
-            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
+        constexpr qint64 Chunk = 1 << 20;
+        for (qint64 done = 0; done < size;) {
+            const ssize_t wrote = ::pwrite(m_fd, data + done, size_t(std::min(Chunk, size - done)), off_t(done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
+        return true;
     }
+    void startWriteBack() const { ::startWriteBack(m_fd); }
     // Moves the finished file over the target in one step: the target is
     // either the old file or the new one, never a part of it.
     bool moveTo(const QString& target, QString* why)
@@ -201,6 +221,63 @@ private:
     int m_fd = -1;
     QString m_path;
     QString m_error;
+};
+
+// A file that SQLite writes (the live database's journal), started on its
+// way to the disk while SQLite writes more of it, so that SQLite's own sync
+// of it at the commit has less left to wait for. What is synced, and when,
+// stays SQLite's: this only starts the kernel's write of what SQLite wrote.
+// The descriptor reads only; SQLite holds no lock on a journal (its locks
+// are on the database file alone), so closing it drops none.
+class EarlyWriteBack {
+public:
+    explicit EarlyWriteBack(const char* path)
+        : m_path(path ? path : "")
+    {
+    }
+    ~EarlyWriteBack()
+    {
+        stop();
+        if (m_closing.joinable())
+            m_closing.join();
+    }
+    EarlyWriteBack(const EarlyWriteBack&) = delete;
+    EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
+
+    // The file is made at SQLite's first write into it: opened then.
+    void start()
+    {
+        if (m_fd < 0 && !m_path.isEmpty()) {
+            m_fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            struct stat file {};
+            if (m_fd >= 0 && (::fstat(m_fd, &file) != 0 || !S_ISREG(file.st_mode))) {
+                ::close(m_fd);
+                m_fd = -1;
+                m_path.clear();
+            }
+        }
+        startWriteBack(m_fd);
+    }
+    void stop()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    // Once SQLite has committed and deleted the journal, this descriptor is
+    // the last on it, and its close frees the journal's blocks on the disk:
+    // done on a thread of its own while the restore reads the database back.
+    void stopAside()
+    {
+        if (m_fd >= 0)
+            m_closing = std::thread([fd = m_fd] { ::close(fd); });
+        m_fd = -1;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    std::thread m_closing;
 };
 
 // True when the file is empty or starts as an SQLite database does: what the
@@ -264,9 +341,9 @@ void removeLeftovers(const QString& folder, const QString& livePath)
 // A connection of SQLite's own on a database file.
 class SqliteFile {
 public:
-    SqliteFile(const QString& path, int flags)
+    SqliteFile(const QString& path, int flags, const char* vfs = nullptr)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags | SQLITE_OPEN_NOMUTEX, nullptr)
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags | SQLITE_OPEN_NOMUTEX, vfs)
             != SQLITE_OK) {
             m_error = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QStringLiteral("out of memory");
             sqlite3_close_v2(m_handle);
@@ -297,53 +374,65 @@ private:
     QString m_error;
 };
 
-// One integer setting of a connection changed for as long as this object
-// lives, then put back.
-class ScopedPragma {
+// An integer setting of a connection, when it can be read.
+std::optional<qint64> pragmaValue(sqlite3* handle, const char* name)
+{
+    std::optional<qint64> value;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, QByteArray("PRAGMA ").append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// The page cache of a connection made large enough to hold every page of a
+// copy of that many pages into it, for as long as this object lives, then
+// put back. A copy that fits writes each page once, at its commit. SQLite
+// spills a cache that is nine tenths full: the pages written then, and the
+// journal synced once more on the way. A cache large enough already is left
+// as it is.
+class WholeCopyCache {
 public:
-    ScopedPragma(sqlite3* handle, const char* name, qint64 value)
+    WholeCopyCache(sqlite3* handle, qint64 pages)
         : m_handle(handle)
-        , m_name(name)
     {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_handle, QByteArray("PRAGMA ") .append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW) {
-            m_old = sqlite3_column_int64(statement, 0);
-            m_set = true;
-        }
-        sqlite3_finalize(statement);
-        if (m_set)
-            set(value);
+        const std::optional<qint64> old = pragmaValue(handle, "cache_size");
+        const std::optional<qint64> pageSize = pragmaValue(handle, "page_size");
+        if (!old || !pageSize || pages <= 0)
+            return;
+        m_old = *old;
+        constexpr qint64 Most = qint64(512) << 20; // bytes
+        // cache_size counts pages, or KiB when negative; a cached page takes
+        // the cache's own bookkeeping beside the page itself.
+        const qint64 pageBytes = std::max<qint64>(*pageSize, 512) + 256;
+        const qint64 held = m_old >= 0 ? m_old : -m_old * 1024 / pageBytes;
+        // A tenth for the spill's margin and more for the pages the schema
+        // steps may add to a copy, within reason.
+        const qint64 wanted = std::min(Most / pageBytes, pages + pages / 4 + 1024);
+        if (wanted <= held)
+            return;
+        m_set = set(wanted);
     }
-    ~ScopedPragma()
+    ~WholeCopyCache()
     {
         if (m_set)
             set(m_old);
     }
-    ScopedPragma(const ScopedPragma&) = delete;
-    ScopedPragma& operator=(const ScopedPragma&) = delete;
+    WholeCopyCache(const WholeCopyCache&) = delete;
+    WholeCopyCache& operator=(const WholeCopyCache&) = delete;
 
 private:
-    void set(qint64 value)
+    bool set(qint64 value)
     {
-        const QByteArray sql = QByteArray("PRAGMA ") + m_name + " = " + QByteArray::number(value);
-        sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr);
+        const QByteArray sql = "PRAGMA cache_size = " + QByteArray::number(value);
+        return sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     sqlite3* m_handle;
-    QByteArray m_name;
     qint64 m_old = 0;
     bool m_set = false;
 };
-
-// A page cache (in KiB, as cache_size takes it negated) that holds a whole
-// copy of the file, within reason: a copy that fits writes its pages once, at
-// its commit, instead of spilling them (and syncing the journal) on the way.
-qint64 cacheForCopyOf(const QString& path)
-{
-    constexpr qint64 Most = 512 * 1024; // KiB
-    return -std::min(Most, QFileInfo(path).size() / 1024 + 1024);
-}
 
 // The live database: the shared connection when it is open on that file (so
 // the program's own connection takes part in SQLite's locking as it always
@@ -413,6 +502,27 @@ public:
         }
         return true;
     }
+    // Once locked: every page but the last, which commits. What is copied
+    // so far waits in the destination's cache and journal: finishing here
+    // leaves the destination as it was. The source must be in a read
+    // transaction, so that its pages cannot change between two steps.
+    // Copied in steps, calling back between them.
+    template <class Between>
+    bool copyAllButLast(Between between)
+    {
+        if (!m_copy)
+            return false;
+        for (int remaining = sqlite3_backup_remaining(m_copy); remaining > 1;
+             remaining = sqlite3_backup_remaining(m_copy)) {
+            const int result = step(std::min(StepPages, remaining - 1));
+            if (result == SQLITE_DONE)
+                break;
+            if (result != SQLITE_OK)
+                return false;
+            between();
+        }
+        return true;
+    }
     QString error() const { return m_error; }
 
 private:
@@ -435,47 +545,113 @@ private:
     QString m_error;
 };
 
-// Copies the database of the connection into a new file, which then takes the
-// target's place: the target is only ever replaced by a whole, consistent
-// copy. The error text, or empty when done.
+// A copy of a connection's database written into a new file beside the
+// target, which then takes the target's place: the target is only ever
+// replaced by a whole, consistent copy.
+class DatabaseCopy {
+public:
+    explicit DatabaseCopy(const QString& target)
+        : m_target(QFileInfo(target).absoluteFilePath())
+        , m_part(m_target + PartTag, false)
+    {
+    }
+    DatabaseCopy(const DatabaseCopy&) = delete;
+    DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+
+    // Writes every page of the source into the new file; the error text, or
+    // empty when done.
+    QString write(sqlite3* source, const QString& permissionsOf)
+    {
+        if (!m_part.isMade())
+            return QStringLiteral("folder tujuan tidak bisa ditulis: ") + m_part.error();
+        {
+            SqliteFile copy(m_part.path(), SQLITE_OPEN_READWRITE);
+            if (!copy.handle())
+                return copy.error();
+            // A new file needs no journal and no sync of its own: until it
+            // takes the target's place it is nobody's database, and it is
+            // synced once, whole, before it does.
+            for (const char* setting : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
+                if (const QString why = copy.exec(setting); !why.isEmpty())
+                    return why;
+            // Read in one transaction, so the source cannot change between
+            // two steps; each step's pages start on their way to the disk
+            // while the next are copied.
+            bool ownRead = false;
+            if (sqlite3_get_autocommit(source)) {
+                ownRead = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+                          == SQLITE_OK;
+                if (!ownRead && !sqlite3_get_autocommit(source))
+                    sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            const bool reading = !sqlite3_get_autocommit(source);
+            PageCopy pages(copy.handle(), source);
+            const bool copied = pages.finish(reading ? StepPages : -1, [this] { m_part.startWriteBack(); });
+            if (ownRead)
+                sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+            if (!copied)
+                return pages.error();
+        }
+        QFile::setPermissions(m_part.path(), QFile::permissions(permissionsOf));
+        return QString();
+    }
+    // The same, through SQLite's backup as well, into a database in memory,
+    // which place() then writes into the new file whole: in a few large
+    // writes rather than one a page, and off the caller's thread. For a
+    // database of a size that memory holds with ease.
+    QString writeToMemory(sqlite3* source, const QString& permissionsOf)
+    {
+        if (!m_part.isMade())
+            return QStringLiteral("folder tujuan tidak bisa ditulis: ") + m_part.error();
+        m_memory = std::make_unique<SqliteFile>(QStringLiteral("salinan"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                                "memdb");
+        if (!m_memory->handle())
+            return m_memory->error();
+        PageCopy pages(m_memory->handle(), source);
+        if (!pages.finish())
+            return pages.error();
+        m_permissionsOf = permissionsOf;
+        return QString();
+    }
+    // Once written: the copy synced to the disk, moved over the target and
+    // the folder's entry synced too; the error text, or empty when done. It
+    // uses no connection but the copy's own in memory, which nothing else
+    // touches, so it may run on a thread of its own.
+    QString place()
+    {
+        if (m_memory) {
+            sqlite3_int64 size = 0;
+            const unsigned char* image = sqlite3_serialize(m_memory->handle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
+            const bool written = image && size > 0 && m_part.write(image, size);
+            const QString why = written ? QString()
+                                : image     ? systemError()
+                                            : QStringLiteral("salinan di memori tidak bisa dibaca");
+            m_memory.reset();
+            if (!written)
+                return why;
+            QFile::setPermissions(m_part.path(), QFile::permissions(m_permissionsOf));
+        }
+        QString why;
+        if (!m_part.moveTo(m_target, &why))
+            return why.isEmpty() ? QStringLiteral("salinan tidak bisa disimpan") : why;
+        return QString();
+    }
+
+private:
+    QString m_target;
+    WorkFile m_part;
+    std::unique_ptr<SqliteFile> m_memory;
+    QString m_permissionsOf;
+};
+
+// Copies the database of the connection to the target; the error text, or
+// empty when done.
 QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& permissionsOf)
 {
-    WorkFile part(QFileInfo(target).absoluteFilePath() + PartTag, false);
-    if (!part.isMade())
-        return QStringLiteral("folder tujuan tidak bisa ditulis: ") + part.error();
-    {
-        SqliteFile copy(part.path(), SQLITE_OPEN_READWRITE);
-        if (!copy.handle())
-            return copy.error();
-        // A new file needs no journal and no sync of its own: until it takes
-        // the target's place it is nobody's database, and it is synced once,
-        // whole, before it does.
-        for (const char* setting : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
-            if (const QString why = copy.exec(setting); !why.isEmpty())
-                return why;
-        // Read in one transaction, so the source cannot change between two
-        // steps; each step's pages start on their way to the disk while the
-        // next are copied.
-        bool ownRead = false;
-        if (sqlite3_get_autocommit(source)) {
-            ownRead = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
-                      == SQLITE_OK;
-            if (!ownRead && !sqlite3_get_autocommit(source))
-                sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        const bool reading = !sqlite3_get_autocommit(source);
-        PageCopy pages(copy.handle(), source);
-        const bool copied = pages.finish(reading ? StepPages : -1, [&part] { part.startWriteBack(); });
-        if (ownRead)
-            sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
-        if (!copied)
-            return pages.error();
-    }
-    QFile::setPermissions(part.path(), QFile::permissions(permissionsOf));
-    QString why;
-    if (!part.moveTo(target, &why))
+    DatabaseCopy copy(target);
+    if (const QString why = copy.write(source, permissionsOf); !why.isEmpty())
         return why;
-    return QString();
+    return copy.place();
 }
 
 // The copy of the live database kept beside it before a restore, taken at
@@ -514,13 +690,21 @@ public:
         sqlite3_busy_handler(m_live, &KeptCopy::onBusy, this);
         m_waiting = true;
     }
-    ~KeptCopy() { stopWaiting(); }
+    // A kept copy that the restore did not keep (it failed) goes with it.
+    ~KeptCopy()
+    {
+        stopWaiting();
+        if (m_placing.joinable())
+            m_placing.join();
+        if (m_placed && !m_keep)
+            QFile::remove(m_kept);
+    }
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
 
     bool isReady() const { return m_error.isEmpty(); }
-    // Once the restore holds its lock: the copy made (or made now). Gives
-    // the live connection its usual wait back either way.
+    // Once the restore holds its lock: the copy written (or written now).
+    // Gives the live connection its usual wait back either way.
     bool finish()
     {
         stopWaiting();
@@ -534,6 +718,29 @@ public:
         m_reader.exec("ROLLBACK");
         return m_done;
     }
+    // Once written: the copy goes to the disk and takes its name on a thread
+    // of its own, while the restore writes its pages into the live
+    // database's cache and journal.
+    void startPlacing()
+    {
+        m_placing = std::thread([this] {
+            m_placeError = m_copy->place();
+            m_placed = m_placeError.isEmpty();
+        });
+    }
+    // The copy on the disk under its name, its folder synced: waited for
+    // before the restore commits, so that the content it replaces is never
+    // lost, whatever happens after.
+    bool isPlaced()
+    {
+        if (m_placing.joinable())
+            m_placing.join();
+        if (!m_placed && m_error.isEmpty())
+            m_error = m_placeError;
+        return m_placed;
+    }
+    // The restore committed: the copy stays.
+    void keep() { m_keep = true; }
     QString error() const { return m_error; }
 
 private:
@@ -571,7 +778,21 @@ private:
     }
     void take()
     {
-        m_error = copyDatabaseTo(m_reader.handle(), m_kept, m_livePath);
+        // The other terminals wait while the copy is read: a database that
+        // memory holds with ease is read into memory, its file written after
+        // (or, should memory fail, into its file at once).
+        constexpr qint64 InMemoryMost = qint64(256) << 20; // bytes
+        const std::optional<qint64> pages = pragmaValue(m_reader.handle(), "page_count");
+        const std::optional<qint64> pageSize = pragmaValue(m_reader.handle(), "page_size");
+        if (pages && pageSize && *pages > 0 && *pageSize > 0 && *pages * *pageSize <= InMemoryMost) {
+            m_copy = std::make_unique<DatabaseCopy>(m_kept);
+            m_error = m_copy->writeToMemory(m_reader.handle(), m_livePath);
+            m_done = m_error.isEmpty();
+            if (m_done)
+                return;
+        }
+        m_copy = std::make_unique<DatabaseCopy>(m_kept);
+        m_error = m_copy->write(m_reader.handle(), m_livePath);
         m_done = m_error.isEmpty();
     }
     void stopWaiting()
@@ -629,6 +850,11 @@ private:
     bool m_done = false;
     int m_waited = 0;
     QString m_error;
+    std::unique_ptr<DatabaseCopy> m_copy;
+    std::thread m_placing;
+    QString m_placeError = QStringLiteral("salinan tidak disimpan");
+    bool m_placed = false;
+    bool m_keep = false;
 };
 
 // What PRAGMA quick_check finds of the database of a connection: SQLite's
@@ -729,6 +955,11 @@ public:
         if (!mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !mode.next()
             || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
             return QStringLiteral("log database tidak bisa digabung: ") + mode.lastError().text();
+        mode.finish();
+        // The restore reads it in steps, each page once: a read transaction
+        // keeps it as it is from the first step to the last.
+        if (sqlite3_exec(handle(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return QStringLiteral("file tidak bisa dibaca: ") + QString::fromUtf8(sqlite3_errmsg(handle()));
         return QString();
     }
     // The whole check at once, on this thread.
@@ -945,7 +1176,8 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     const LiveDatabase live(livePath);
     if (!live.handle())
         return cannot(live.error());
-    const ScopedPragma wholeCache(live.handle(), "cache_size", cacheForCopyOf(livePath));
+    EarlyWriteBack journal(sqlite3_filename_journal(sqlite3_db_filename(live.handle(), "main")));
+    const WholeCopyCache wholeCache(live.handle(), pragmaValue(incoming.handle(), "page_count").value_or(0));
     PageCopy restore(live.handle(), incoming.handle());
     if (!restore.isReady())
         return cannot(restore.error());
@@ -957,26 +1189,37 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     if (!keptCopy.isReady())
         return cannot(keptCopy.error());
     // The chosen file is checked on a connection of its own while this
-    // thread takes the lock and the kept copy; each step has its own
-    // connection, and a file that fails takes its kept copy with it.
+    // thread takes the lock, writes the kept copy and (for a file read where
+    // it is, which needs nothing more) copies the restored pages; a file that
+    // fails takes its kept copy and those pages back with it.
     QString damage;
-    std::thread checker([&incoming, &damage] { damage = incoming.damage(); });
+    std::jthread checker([&incoming, &damage] { damage = incoming.damage(); });
     const bool locked = restore.lock();
-    const bool keptDone = keptCopy.finish();
+    const bool keptWritten = keptCopy.finish();
+    if (keptWritten)
+        keptCopy.startPlacing();
+    // The restored pages go into the live database's cache and journal while
+    // the kept copy goes to the disk; the last page, which commits, waits for
+    // both the check and the kept copy. Until then the live file holds what
+    // it held.
+    const auto copyPages = [&restore, &journal] { return restore.copyAllButLast([&journal] { journal.start(); }); };
+    const bool early = locked && keptWritten && incoming.readsInPlace();
+    const bool copiedEarly = early && copyPages();
     checker.join();
     const QString problem = damage.isEmpty() ? incoming.completion() : damage;
-    if (!problem.isEmpty() || !locked || !keptDone) {
-        if (keptDone)
-            QFile::remove(kept);
-        if (!problem.isEmpty())
-            return unfit(problem);
-        return cannot(keptDone ? restore.error()
-                               : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
-    }
-    if (!restore.finish()) {
-        QFile::remove(kept);
+    if (!problem.isEmpty())
+        return unfit(problem);
+    if (!locked || !keptWritten)
+        return cannot(keptWritten ? restore.error()
+                                  : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
+    if (!(early ? copiedEarly : copyPages()))
         return cannot(restore.error());
-    }
+    if (!keptCopy.isPlaced())
+        return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
+    if (!restore.finish())
+        return cannot(restore.error());
+    keptCopy.keep();
+    journal.stopAside();
     if (const QString why = quickCheck(live.handle(), QStringLiteral("pemeriksaan database gagal")); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
         const SqliteFile before(kept, SQLITE_OPEN_READONLY);

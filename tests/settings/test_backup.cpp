@@ -221,6 +221,19 @@ protected:
     {
         return QDir(folder->path()).entryList(QDir::Files, QDir::Name);
     }
+    // A restore from the file is refused with a message that says why, and
+    // leaves the live database and the files beside it as they were.
+    void expectRestoreRefused(const QString& path, const QString& why)
+    {
+        const QByteArray before = Bytes(Globals::AccessDatabasePath);
+        const QStringList files = folderFiles();
+        restoreFrom(path);
+        ASSERT_EQ(messages->count(), 3);
+        EXPECT_TRUE(messages->last().text.contains(why)) << messages->last().text.toStdString();
+        EXPECT_EQ(Bytes(Globals::AccessDatabasePath), before);
+        EXPECT_EQ(folderFiles(), files);
+        EXPECT_EQ(Units(db()), units);
+    }
 
     QList<QVariantList> units;
     FrmPengaturanDBHapus* window = nullptr;
@@ -358,6 +371,54 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseByteForByte)
     EXPECT_EQ(Bytes(live), before);
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(Units(db()), units);
+}
+
+TEST_F(BackupTest, DamagedIndexPageOfAFileReadInPlaceRefusesTheRestore)
+{
+    // A complete file is read where it is, and its pages are copied into the
+    // live database's journal while it is checked: one damaged page of an
+    // index, found by the check, takes them all back.
+    const QString chosen = folder->file(QStringLiteral("indeks.db"));
+    MakeShopFile(chosen, 400, QStringLiteral("Unit indeks %1"));
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        const FileConnection file(chosen);
+        ASSERT_TRUE(AddColumns(file.db()));
+        QSqlQuery query(file.db());
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                              "'TRANSAKSIJUALBELI' AND sql IS NOT NULL ORDER BY name")));
+        ASSERT_TRUE(query.next());
+        page = query.value(0).toLongLong();
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        pageSize = query.value(0).toLongLong();
+    }
+    QByteArray content = Bytes(chosen);
+    ASSERT_GE(content.size(), page * pageSize);
+    content.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, char(0x5A)));
+    WriteFile(chosen, content);
+    EXPECT_EQ(RestoreSourceProblem(chosen), QStringLiteral("file database rusak"));
+    expectRestoreRefused(chosen, QStringLiteral("file database rusak"));
+    EXPECT_EQ(Bytes(chosen), content);
+}
+
+TEST_F(BackupTest, KeptCopyThatCannotTakeItsNameTakesTheRestoreBack)
+{
+    // The restored pages wait in the live database's cache and journal while
+    // the kept copy is stored; when it cannot take its name (a folder is in
+    // its way), the live database is left as it was, with nothing of the
+    // restore beside it.
+    const QString chosen = folder->file(QStringLiteral("lain.db"));
+    MakeShopFile(chosen, 50, QStringLiteral("Unit lain %1"));
+    const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
+    ASSERT_TRUE(QDir().mkdir(kept));
+    expectRestoreRefused(chosen, QStringLiteral("salinan database lama tidak bisa dibuat"));
+
+    // Nothing stays locked: with the way clear the same restore goes through.
+    ASSERT_TRUE(QDir().rmdir(kept));
+    restoreFrom(chosen);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    EXPECT_EQ(Units(db()).size(), 50);
 }
 
 TEST_F(BackupTest, DatabaseWritingAheadIsCopiedWhole)
