@@ -85,8 +85,9 @@ char* mapRegion(size_t bytes)
 // is used takes memory; the room itself is address space, not reserved from
 // the system's memory.
 constexpr size_t RegionRoom = size_t(256) << 20;
-// How far ahead of the fill a region in its room grows in small pages.
-constexpr size_t AheadStep = size_t(256) << 10;
+// How far ahead of the fill a region in its room has its pages made ready:
+// far enough for the thread that makes them to keep ahead of the fill.
+constexpr size_t AheadStep = size_t(64) << 10;
 
 // The room, placed on a large page's bound: its first large page stays in
 // small pages (a small list takes only the pages it writes), the rest is
@@ -204,15 +205,18 @@ bool ListModel::Region::grow(size_t bytes)
         m_mapped = RegionRoom;
         m_inRoom = true;
     }
-    if (m_inRoom && bytes <= m_mapped) {
-        // In place, a step ahead of what is asked for: the pages of the step
-        // are faulted in beside the fill while it writes the part it has, and
-        // a list holds little more than it uses.
-        const size_t step = bytes >= LargePage ? LargePage : std::clamp(m_capacity, SmallRegion, AheadStep);
-        const size_t capacity =
-            std::min(m_mapped, m_capacity == 0 ? roundUp(bytes, SmallRegion) : roundUp(bytes + step, step));
-        PagePopulator::instance().populate(this, m_data + m_capacity, capacity - m_capacity);
-        m_capacity = capacity;
+    if (m_inRoom && bytes + AheadStep <= m_mapped) {
+        // In place. The pages up to a step past what is asked for are
+        // faulted in beside the fill, which comes back for more a step
+        // before their end: the fill writes pages made ready while it wrote
+        // the ones before, and a list holds little more than it uses.
+        const size_t grain = bytes + AheadStep > LargePage ? LargePage : SmallRegion;
+        const size_t ready = std::min(m_mapped, roundUp(bytes + AheadStep, grain));
+        if (ready > m_populated) {
+            PagePopulator::instance().populate(this, m_data + m_populated, ready - m_populated);
+            m_populated = ready;
+        }
+        m_capacity = std::max(bytes, m_populated - AheadStep);
         return true;
     }
     // At least doubled: a fill of n bytes maps O(log n) times.
@@ -244,6 +248,7 @@ bool ListModel::Region::grow(size_t bytes)
     m_data = grown;
     m_capacity = capacity;
     m_mapped = capacity;
+    m_populated = capacity;
     m_inRoom = false;
     return true;
 }
@@ -257,6 +262,7 @@ void ListModel::Region::release()
     m_data = nullptr;
     m_capacity = 0;
     m_mapped = 0;
+    m_populated = 0;
     m_inRoom = false;
 }
 

@@ -68,7 +68,7 @@ public:
     // character for a text of Latin-1 characters, two otherwise), and the
     // store and cells together as mapped from the system.
     qsizetype textBytes() const { return qsizetype(m_textUsed); }
-    qsizetype heldBytes() const { return qsizetype(m_text.capacity() + m_cellStore.capacity()); }
+    qsizetype heldBytes() const { return qsizetype(m_text.held() + m_cellStore.held()); }
 
     // A region of memory taken straight from the system that grows without
     // copying (in place within the room it takes first, its pages moved
@@ -82,7 +82,11 @@ public:
         Region(const Region&) = delete;
         Region& operator=(const Region&) = delete;
         char* data() const { return m_data; }
+        // What the list may write without asking again.
         size_t capacity() const { return m_capacity; }
+        // What it holds of the system's memory, the pages made ready ahead
+        // of the list included.
+        size_t held() const { return m_capacity > m_populated ? m_capacity : m_populated; }
         // Room for at least `bytes`, keeping what it holds; false when the
         // system has no more memory.
         bool reserve(size_t bytes) { return bytes <= m_capacity || grow(bytes); }
@@ -91,8 +95,9 @@ public:
     private:
         bool grow(size_t bytes);
         char* m_data = nullptr;
-        size_t m_capacity = 0; // what the list may use
-        size_t m_mapped = 0;   // what is mapped at m_data
+        size_t m_capacity = 0;  // what the list may use before it asks again
+        size_t m_mapped = 0;    // what is mapped at m_data
+        size_t m_populated = 0; // what is faulted in (or asked to be)
         bool m_inRoom = false; // m_data is the room it grows in, in place
     };
 
