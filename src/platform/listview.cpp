@@ -199,12 +199,17 @@ ListModel::Region::~Region()
     release();
 }
 
-bool ListModel::Region::grow(size_t bytes)
+void ListModel::Region::takeRoom()
 {
     if (!m_data && (m_data = reserveRoom())) {
         m_mapped = RegionRoom;
         m_inRoom = true;
     }
+}
+
+bool ListModel::Region::grow(size_t bytes)
+{
+    takeRoom();
     if (m_inRoom && bytes + AheadStep <= m_mapped) {
         // In place. The pages up to a step past what is asked for are
         // faulted in beside the fill, which comes back for more a step
@@ -463,6 +468,10 @@ void ListModel::beginFill()
         return;
     beginResetModel();
     m_filling = true;
+    // A list just made or cleared takes its room now, while no pages of it
+    // are being made ready.
+    m_cellStore.takeRoom();
+    m_text.takeRoom();
 }
 
 void ListModel::endFill()

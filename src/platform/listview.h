@@ -90,6 +90,11 @@ public:
         // Room for at least `bytes`, keeping what it holds; false when the
         // system has no more memory.
         bool reserve(size_t bytes) { return bytes <= m_capacity || grow(bytes); }
+        // Takes the address room it grows in, when it has none yet. Taking
+        // room waits for any pages being made ready beside a fill (the
+        // system maps one change at a time), so a fill takes the room of
+        // all its regions before the first of them has pages made ready.
+        void takeRoom();
         void release();
 
     private:
