@@ -30,6 +30,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The view asks these of every row when it lays the list out: answered
+    // straight from the counts, without the base's round of virtual calls.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void addColumn(const Column& column);
     const std::vector<Column>& columns() const { return m_columns; }
