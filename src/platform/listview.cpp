@@ -794,10 +794,80 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
+namespace {
+
+// The list's header. Its height comes from the column titles as the style
+// draws them, which a fill leaves as they are; the view resets its header
+// with every fill's rows, and the header would work the titles out again at
+// each. Kept until the titles, their number or sizes, the sort sign, the
+// font or the style change (the list sets none of a header's other looks).
+class ListHeader : public QHeaderView {
+public:
+    explicit ListHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As a tree view's own header.
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { m_sizeHint = QSize(); });
+        connect(this, &QHeaderView::sectionResized, this, [this] { m_sizeHint = QSize(); });
+        connect(this, &QHeaderView::sortIndicatorChanged, this, [this] { m_sizeHint = QSize(); });
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        if (this->model())
+            disconnect(this->model(), &QAbstractItemModel::headerDataChanged, this, nullptr);
+        m_sizeHint = QSize();
+        QHeaderView::setModel(model);
+        if (model)
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_sizeHint = QSize(); });
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_sizeHint.isValid())
+            m_sizeHint = QHeaderView::sizeHint();
+        return m_sizeHint;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        forgetOnLooks(event);
+        return QHeaderView::event(event);
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        forgetOnLooks(event);
+        return QHeaderView::viewportEvent(event);
+    }
+
+private:
+    void forgetOnLooks(const QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ScreenChangeInternal:
+            m_sizeHint = QSize();
+            break;
+        default:
+            break;
+        }
+    }
+
+    mutable QSize m_sizeHint;
+};
+
+} // namespace
+
 ListView::ListView(QWidget* parent)
     : QTreeView(parent)
     , m_model(new ListModel(this))
 {
+    setHeader(new ListHeader(this));
     setModel(m_model);
     setItemDelegate(new ListCellDelegate(this));
     setRootIsDecorated(false);

@@ -6,6 +6,7 @@
 #include "platform/programstyle.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QByteArray>
 #include <QImage>
 #include <QScrollBar>
@@ -333,4 +334,43 @@ TEST(ListSelection, AFillEndsOnItsFirstRowCurrentSelectedAndShown)
         QTest::keyClick(&list, Qt::Key_End);
         EXPECT_EQ(list.SelectedRow(), 249);
     }
+}
+
+// The header's height is kept from fill to fill: it must stay what the header
+// works out from its titles, and follow a new font, a new title and a hidden
+// column.
+TEST(ListHeader, KeepsTheHeightItsTitlesTake)
+{
+    ListView list;
+    AddWideColumns(list);
+    list.AddColumn(QStringLiteral("Tersembunyi"), 0);
+    list.resize(420, 300);
+    list.show();
+    const auto fresh = [&list] {
+        QHeaderView header(Qt::Horizontal);
+        header.setFont(list.header()->font());
+        header.setModel(list.listModel());
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            header.setSectionHidden(column, list.header()->isSectionHidden(column));
+        return header.sizeHint();
+    };
+    const QSize before = list.header()->sizeHint();
+    EXPECT_EQ(before, fresh());
+    for (int fill = 0; fill < 3; ++fill) {
+        FillRows(list, 40, QStringLiteral("isi"));
+        EXPECT_EQ(list.header()->sizeHint(), before);
+    }
+    QFont large = list.font();
+    large.setPointSize(large.pointSize() * 3);
+    list.header()->setFont(large);
+    EXPECT_GT(list.header()->sizeHint().height(), before.height());
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
+    list.header()->setFont(list.font());
+    EXPECT_EQ(list.header()->sizeHint(), before);
+    list.AddColumn(QStringLiteral("Dua\nbaris"), 1500);
+    EXPECT_GT(list.header()->sizeHint().height(), before.height());
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
+    list.setColumnHidden(list.ColumnCount() - 1, true);
+    EXPECT_EQ(list.header()->sizeHint(), before);
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
 }
