@@ -3,11 +3,13 @@
 #include "platform/storedtext.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 #include <QVarLengthArray>
@@ -199,12 +201,17 @@ ListModel::Region::~Region()
     release();
 }
 
-bool ListModel::Region::grow(size_t bytes)
+void ListModel::Region::takeRoom()
 {
     if (!m_data && (m_data = reserveRoom())) {
         m_mapped = RegionRoom;
         m_inRoom = true;
     }
+}
+
+bool ListModel::Region::grow(size_t bytes)
+{
+    takeRoom();
     if (m_inRoom && bytes + AheadStep <= m_mapped) {
         // In place. The pages up to a step past what is asked for are
         // faulted in beside the fill, which comes back for more a step
@@ -395,6 +402,20 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_columns.size())
+        return {};
+    return createIndex(row, column);
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return {};
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
 void ListModel::restride(size_t stride)
 {
     if (stride <= m_stride)
@@ -463,6 +484,10 @@ void ListModel::beginFill()
         return;
     beginResetModel();
     m_filling = true;
+    // A list just made or cleared takes its room now, while no pages of it
+    // are being made ready.
+    m_cellStore.takeRoom();
+    m_text.takeRoom();
 }
 
 void ListModel::endFill()
@@ -769,10 +794,80 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
+namespace {
+
+// The list's header. Its height comes from the column titles as the style
+// draws them, which a fill leaves as they are; the view resets its header
+// with every fill's rows, and the header would work the titles out again at
+// each. Kept until the titles, their number or sizes, the sort sign, the
+// font or the style change (the list sets none of a header's other looks).
+class ListHeader : public QHeaderView {
+public:
+    explicit ListHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As a tree view's own header.
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { m_sizeHint = QSize(); });
+        connect(this, &QHeaderView::sectionResized, this, [this] { m_sizeHint = QSize(); });
+        connect(this, &QHeaderView::sortIndicatorChanged, this, [this] { m_sizeHint = QSize(); });
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        if (this->model())
+            disconnect(this->model(), &QAbstractItemModel::headerDataChanged, this, nullptr);
+        m_sizeHint = QSize();
+        QHeaderView::setModel(model);
+        if (model)
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_sizeHint = QSize(); });
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_sizeHint.isValid())
+            m_sizeHint = QHeaderView::sizeHint();
+        return m_sizeHint;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        forgetOnLooks(event);
+        return QHeaderView::event(event);
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        forgetOnLooks(event);
+        return QHeaderView::viewportEvent(event);
+    }
+
+private:
+    void forgetOnLooks(const QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ScreenChangeInternal:
+            m_sizeHint = QSize();
+            break;
+        default:
+            break;
+        }
+    }
+
+    mutable QSize m_sizeHint;
+};
+
+} // namespace
+
 ListView::ListView(QWidget* parent)
     : QTreeView(parent)
     , m_model(new ListModel(this))
 {
+    setHeader(new ListHeader(this));
     setModel(m_model);
     setItemDelegate(new ListCellDelegate(this));
     setRootIsDecorated(false);
@@ -829,8 +924,19 @@ void ListView::BeginFill()
 void ListView::EndFill()
 {
     m_model->endFill();
-    if (Count() > 0)
-        SelectRow(0);
+    if (Count() == 0)
+        return;
+    // The view answers a new current row by laying every row out at once,
+    // to find the row's place and scroll to it. A list on show at its top
+    // left, after a fill, has its first row in place already, and the new
+    // rows are laid out and painted whole once the paint comes: the row is
+    // made current and selected without that layout. (A list scrolled away,
+    // hidden, too low for a row or read aloud to the operator takes the
+    // view's own way.)
+    m_selectingFilled = isVisible() && !QAccessible::isActive() && verticalScrollBar()->value() == 0
+        && horizontalScrollBar()->value() == 0 && viewport()->height() >= 2 * fontMetrics().height();
+    SelectRow(0);
+    m_selectingFilled = false;
 }
 
 int ListView::AddRow(const QString& text)
@@ -890,4 +996,26 @@ void ListView::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT KeyPressed(event->key());
     QTreeView::keyPressEvent(event);
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!m_selectingFilled || previous.isValid() || !current.isValid()) {
+        QTreeView::currentChanged(current, previous);
+        return;
+    }
+    // What the view does for the first current row of a new list, less the
+    // layout: the row is on show already, the whole list is painted again,
+    // and no cell takes typed text.
+    viewport()->update();
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (!m_selectingFilled) {
+        QTreeView::selectionChanged(selected, deselected);
+        return;
+    }
+    viewport()->update();
 }

@@ -30,6 +30,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The view asks these of every row when it lays the list out: answered
+    // straight from the counts, without the base's round of virtual calls.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void addColumn(const Column& column);
     const std::vector<Column>& columns() const { return m_columns; }
@@ -90,6 +94,11 @@ public:
         // Room for at least `bytes`, keeping what it holds; false when the
         // system has no more memory.
         bool reserve(size_t bytes) { return bytes <= m_capacity || grow(bytes); }
+        // Takes the address room it grows in, when it has none yet. Taking
+        // room waits for any pages being made ready beside a fill (the
+        // system maps one change at a time), so a fill takes the room of
+        // all its regions before the first of them has pages made ready.
+        void takeRoom();
         void release();
 
     private:
@@ -267,7 +276,12 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     ListModel* m_model;
+    // While a fill's first row is made current on a list that shows its top:
+    // the view leaves laying the rows out to the paint.
+    bool m_selectingFilled = false;
 };

@@ -6,10 +6,13 @@
 #include "platform/programstyle.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QByteArray>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 #include <memory>
 
@@ -242,4 +245,132 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         list.render(&empty);
         EXPECT_FALSE(empty == expected);
     }
+}
+
+namespace {
+
+// A list that counts the times the view lays its rows out.
+class CountingListView : public ListView {
+public:
+    void doItemsLayout() override
+    {
+        ++layouts;
+        ListView::doItemsLayout();
+    }
+    int layouts = 0;
+};
+
+void FillRows(ListView& list, int rows, const QString& tag)
+{
+    list.BeginFill();
+    for (int r = 0; r < rows; ++r) {
+        const int row = list.AddNumberedRow(r + 1);
+        list.SetCell(row, 1, QStringLiteral("%1 barang %2").arg(tag).arg(r));
+        list.SetCell(row, 2, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
+    }
+    list.EndFill();
+}
+
+void AddWideColumns(ListView& list)
+{
+    list.AddColumn(QStringLiteral("NO"), 800);
+    list.AddColumn(QStringLiteral("Nama Barang"), 6000);
+    list.AddColumn(QStringLiteral("Status"), 6000);
+}
+
+QImage Painted(ListView& list)
+{
+    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
+    list.render(&image);
+    return image;
+}
+
+} // namespace
+
+// A fill ends on its first row, current and selected, the list showing its top
+// left, whether it stood at the top or was scrolled away: read at once, moved
+// from by the keyboard at once, and painted as the view paints a row selected
+// its own way. A list on show at its top leaves laying its rows out to the
+// paint.
+TEST(ListSelection, AFillEndsOnItsFirstRowCurrentSelectedAndShown)
+{
+    enum class Scrolled { No, Down, Right };
+    for (const Scrolled scrolled : {Scrolled::No, Scrolled::Down, Scrolled::Right}) {
+        SCOPED_TRACE(int(scrolled));
+        CountingListView list;
+        ListView expected;
+        for (ListView* view : {static_cast<ListView*>(&list), &expected}) {
+            AddWideColumns(*view);
+            view->resize(420, 300);
+            view->show();
+            FillRows(*view, 300, QStringLiteral("lama"));
+            if (scrolled == Scrolled::Down)
+                view->SelectRow(120);
+            if (scrolled == Scrolled::Right)
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        }
+        list.layouts = 0;
+        FillRows(list, 250, QStringLiteral("baru"));
+        EXPECT_EQ(list.layouts, scrolled == Scrolled::No ? 0 : 1);
+        EXPECT_EQ(list.SelectedRow(), 0);
+        EXPECT_EQ(list.currentIndex(), list.listModel()->index(0, 0));
+        EXPECT_TRUE(list.selectionModel()->isRowSelected(0, QModelIndex()));
+        EXPECT_EQ(list.selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(list.listModel()->index(0, 0))));
+        // The list the view laid out and scrolled itself, its first row
+        // selected anew.
+        FillRows(expected, 250, QStringLiteral("baru"));
+        expected.SelectRow(1);
+        expected.SelectRow(0);
+        expected.scrollTo(expected.currentIndex());
+        EXPECT_TRUE(Painted(list) == Painted(expected));
+        EXPECT_GE(list.layouts, 1);
+        // The keyboard moves on from the first row before any paint.
+        FillRows(list, 250, QStringLiteral("lagi"));
+        QTest::keyClick(&list, Qt::Key_Down);
+        EXPECT_EQ(list.SelectedRow(), 1);
+        QTest::keyClick(&list, Qt::Key_End);
+        EXPECT_EQ(list.SelectedRow(), 249);
+    }
+}
+
+// The header's height is kept from fill to fill: it must stay what the header
+// works out from its titles, and follow a new font, a new title and a hidden
+// column.
+TEST(ListHeader, KeepsTheHeightItsTitlesTake)
+{
+    ListView list;
+    AddWideColumns(list);
+    list.AddColumn(QStringLiteral("Tersembunyi"), 0);
+    list.resize(420, 300);
+    list.show();
+    const auto fresh = [&list] {
+        QHeaderView header(Qt::Horizontal);
+        header.setFont(list.header()->font());
+        header.setModel(list.listModel());
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            header.setSectionHidden(column, list.header()->isSectionHidden(column));
+        return header.sizeHint();
+    };
+    const QSize before = list.header()->sizeHint();
+    EXPECT_EQ(before, fresh());
+    for (int fill = 0; fill < 3; ++fill) {
+        FillRows(list, 40, QStringLiteral("isi"));
+        EXPECT_EQ(list.header()->sizeHint(), before);
+    }
+    QFont large = list.font();
+    large.setPointSize(large.pointSize() * 3);
+    list.header()->setFont(large);
+    EXPECT_GT(list.header()->sizeHint().height(), before.height());
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
+    list.header()->setFont(list.font());
+    EXPECT_EQ(list.header()->sizeHint(), before);
+    list.AddColumn(QStringLiteral("Dua\nbaris"), 1500);
+    EXPECT_GT(list.header()->sizeHint().height(), before.height());
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
+    list.setColumnHidden(list.ColumnCount() - 1, true);
+    EXPECT_EQ(list.header()->sizeHint(), before);
+    EXPECT_EQ(list.header()->sizeHint(), fresh());
 }
