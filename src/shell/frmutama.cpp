@@ -112,7 +112,10 @@ void FrmUtama::Form_Load()
     ConnectDatabase();
     ForceEnglishRegionalSettings();
     Globals::ThemeIndex = AaaaTheme::RibbonTheme();
-    RibbonBar->SetTheme(Globals::ThemeIndex);
+    // The ribbon is made in the loaded theme's colours; setting the same
+    // theme again would only restyle every part of it once more.
+    if (RibbonBar->Theme() != Globals::ThemeIndex)
+        RibbonBar->SetTheme(Globals::ThemeIndex);
     static_cast<ClientArea*>(MdiArea)->setLook(RibbonBar->BackColor(), RibbonBar->LoadBackground());
     ImageList1 = MainRibbonImages();
     RibbonBar->SetImageList(ImageList1);

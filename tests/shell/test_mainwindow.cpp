@@ -7,6 +7,7 @@
 #include "foundation/schema.h"
 #include "platform/pushbutton.h"
 #include "platform/ribbon.h"
+#include "platform/theme.h"
 #include "platform/usersettings.h"
 #include "shell/aaabout.h"
 #include "shell/dispatch.h"
@@ -146,6 +147,21 @@ TEST_F(MainWindowTest, RibbonLayoutCaptionsAndTheme)
     // Every key on the ribbon is one the dispatch knows.
     for (const Ribbon::Button& button : buttons)
         EXPECT_TRUE(CommandKeys().contains(button.id)) << button.id.toStdString();
+}
+
+// The ribbon is made in the start-up theme; a main window opened under
+// another loaded theme still takes that one.
+TEST_F(MainWindowTest, RibbonTakesTheLoadedTheme)
+{
+    AaaaTheme::Load(7);
+    FrmUtama* main = openMainWindow();
+    AaaaTheme::Load(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->RibbonBar->Theme(), 7);
+    EXPECT_EQ(Globals::ThemeIndex, 7);
+    EXPECT_EQ(main->RibbonBar->BackColor(), QColor(142, 176, 218));
+    unloadShell();
+    Globals::ThemeIndex = 1;
 }
 
 TEST_F(MainWindowTest, LoadLeavesTheDesktopInFrontAndTheCaptionFollowsActivation)
