@@ -652,17 +652,21 @@ bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
     return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
 }
 
-// One line of `layout` in `width`, its glyphs kept for drawing it again.
-void LayOutLine(QTextLayout& layout, int width)
+// The text as one line in `width`, its glyphs kept for drawing it again.
+std::unique_ptr<QTextLayout> LaidOutLine(const QString& text, const QFont& font, const QTextOption& option,
+                                         int width)
 {
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, 0));
     }
-    layout.endLayout();
+    layout->endLayout();
+    return layout;
 }
 
 } // namespace
@@ -771,27 +775,21 @@ const ListCellDelegate::LaidOutText& ListCellDelegate::laidOut(const QStyleOptio
     if (cut && cell.text.size() > 1 && !cell.text.endsWith(u' ')) {
         const LaidOutTexts::Face& face = m_texts->face(cell.font);
         if (OneFaceAscii(cell.text, face.ascii, false)) {
-            QString elided = QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width);
+            const QString elided = QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width);
             if (elided != cell.text && OneFaceAscii(elided, face.ascii, face.ellipsis)) {
-                text.layout = std::make_unique<QTextLayout>(std::move(elided), cell.font);
-                text.layout->setTextOption(textOption);
-                LayOutLine(*text.layout, width);
+                text.layout = LaidOutLine(elided, cell.font, textOption, width);
                 text.bounds = text.layout->boundingRect().size().toSize();
                 return texts.emplace(std::move(key), std::move(text)).first->second;
             }
         }
     }
-    text.layout = std::make_unique<QTextLayout>(cell.text, cell.font);
-    text.layout->setTextOption(textOption);
-    LayOutLine(*text.layout, width);
+    text.layout = LaidOutLine(cell.text, cell.font, textOption, width);
     // The height the whole text takes places the line, cut short or not.
     text.bounds = text.layout->boundingRect().size().toSize();
     cut = text.layout->lineCount() == 1 && text.layout->lineAt(0).naturalTextWidth() > width;
     if (cut) {
-        text.layout = std::make_unique<QTextLayout>(
-            QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width), cell.font);
-        text.layout->setTextOption(textOption);
-        LayOutLine(*text.layout, width);
+        text.layout = LaidOutLine(QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width),
+                                  cell.font, textOption, width);
     }
     return texts.emplace(std::move(key), std::move(text)).first->second;
 }
