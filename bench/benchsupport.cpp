@@ -513,24 +513,30 @@ void FirstFills(benchmark::State& state, const ListBench& list, bool paint)
     const int size = int(state.range(0));
     list.use(size);
     qint64 rows = -1;
+    // What the list is painted into, as the window's backing store is there
+    // (and in memory) before the click: made and touched untimed.
+    QImage store;
     for (auto _ : state) {
         state.PauseTiming();
         QWidget* window = list.open();
         // Empty, with no memory of its own: what the fill needs it asks for.
         list.list(window)->Clear();
         // The paint's run times the paint alone, after an untimed fill.
-        if (paint)
+        if (paint) {
             list.fill(window);
+            const QSize size = list.list(window)->size();
+            if (store.size() != size)
+                store = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            store.fill(Qt::black);
+        }
         state.ResumeTiming();
         if (!paint)
             list.fill(window);
         if (paint) {
-            // The list as the fill leaves it to be painted (the rest of the
-            // window was painted when it opened).
-            ListView* view = list.list(window);
-            QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
-            view->render(&image);
-            benchmark::DoNotOptimize(image.constBits());
+            // The list as the fill leaves it to be painted, all of it (the
+            // rest of the window was painted when it opened).
+            list.list(window)->render(&store);
+            benchmark::DoNotOptimize(store.constBits());
         }
         state.PauseTiming();
         rows = list.list(window)->Count();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
@@ -17,6 +18,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bitset>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -675,17 +677,21 @@ bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
     return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
 }
 
-// One line of `layout` in `width`, its glyphs kept for drawing it again.
-void LayOutLine(QTextLayout& layout, int width)
+// The text as one line in `width`, its glyphs kept for drawing it again.
+std::unique_ptr<QTextLayout> LaidOutLine(const QString& text, const QFont& font, const QTextOption& option,
+                                         int width)
 {
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, 0));
     }
-    layout.endLayout();
+    layout->endLayout();
+    return layout;
 }
 
 } // namespace
@@ -717,7 +723,52 @@ public:
     // row to row; about what a window shows at once is kept, no more.
     static constexpr size_t Most = 1024;
     std::unordered_map<Key, LaidOutText, Hash> texts;
+
+    // Which printable ASCII characters and whether the ellipsis a font's own
+    // face draws, without a fallback face (three dots stand in for a missing
+    // ellipsis).
+    struct Face {
+        QFont font;
+        std::bitset<128> ascii;
+        bool ellipsis = false;
+    };
+    const Face& face(const QFont& font)
+    {
+        for (const Face& known : faces)
+            if (known.font == font)
+                return known;
+        if (faces.size() >= 8)
+            faces.clear();
+        Face made{font, {}, false};
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            made.ascii[c] = raw.supportsCharacter(QChar(c));
+        made.ellipsis = raw.supportsCharacter(QChar(0x2026));
+        faces.push_back(std::move(made));
+        return faces.back();
+    }
+    std::vector<Face> faces;
+    // The widths whose last new text was cut short: a column of long
+    // serial numbers cuts every one.
+    std::unordered_map<int, bool> cutAtWidth;
 };
+
+namespace {
+
+// Whether the face draws every character of the text itself, all of them
+// printable ASCII (or the ellipsis), so that the text is one run of one
+// face whose line is as high as the face.
+bool OneFaceAscii(const QString& text, const std::bitset<128>& ascii, bool ellipsis)
+{
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == 0x2026 ? !ellipsis : unit >= 0x80 || !ascii[unit])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ListCellDelegate::ListCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
@@ -740,16 +791,30 @@ const ListCellDelegate::LaidOutText& ListCellDelegate::laidOut(const QStyleOptio
     textOption.setTextDirection(cell.direction);
     textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
     LaidOutText text;
-    text.layout = std::make_unique<QTextLayout>(cell.text, cell.font);
-    text.layout->setTextOption(textOption);
-    LayOutLine(*text.layout, width);
+    bool& cut = m_texts->cutAtWidth[width];
+    // Where the last text of this width was cut short, this one is cut first
+    // and only the cut text laid out: the same cut the full line's layout
+    // leads to (the fonts' measure of the whole text and the line's natural
+    // width agree for a text of one face without tabs or trailing blanks),
+    // and as high a line, the ellipsis being the same face's.
+    if (cut && cell.text.size() > 1 && !cell.text.endsWith(u' ')) {
+        const LaidOutTexts::Face& face = m_texts->face(cell.font);
+        if (OneFaceAscii(cell.text, face.ascii, false)) {
+            const QString elided = QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width);
+            if (elided != cell.text && OneFaceAscii(elided, face.ascii, face.ellipsis)) {
+                text.layout = LaidOutLine(elided, cell.font, textOption, width);
+                text.bounds = text.layout->boundingRect().size().toSize();
+                return texts.emplace(std::move(key), std::move(text)).first->second;
+            }
+        }
+    }
+    text.layout = LaidOutLine(cell.text, cell.font, textOption, width);
     // The height the whole text takes places the line, cut short or not.
     text.bounds = text.layout->boundingRect().size().toSize();
-    if (text.layout->lineCount() == 1 && text.layout->lineAt(0).naturalTextWidth() > width) {
-        text.layout = std::make_unique<QTextLayout>(
-            QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width), cell.font);
-        text.layout->setTextOption(textOption);
-        LayOutLine(*text.layout, width);
+    cut = text.layout->lineCount() == 1 && text.layout->lineAt(0).naturalTextWidth() > width;
+    if (cut) {
+        text.layout = LaidOutLine(QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width),
+                                  cell.font, textOption, width);
     }
     return texts.emplace(std::move(key), std::move(text)).first->second;
 }

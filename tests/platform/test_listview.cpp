@@ -184,7 +184,8 @@ TEST(ListCells, ACopiedCellKeepsItsText)
 // The list paints its cells itself, laying each text out once: every cell must
 // look exactly as the style paints it (text, colour, alignment, a text cut
 // short with an ellipsis, the selected row, an empty cell, a text with a line
-// break), on a first paint and on one from the texts laid out before.
+// break, a column of texts every one cut short), on a first paint and on one
+// from the texts laid out before.
 TEST(ListPainting, CellsLookAsTheStylePaintsThem)
 {
     std::unique_ptr<QStyle> programStyle(NewProgramStyle());
@@ -199,6 +200,7 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         list.AddColumn(QStringLiteral("Status"), 1400, Qt::AlignHCenter);
         list.AddColumn(QStringLiteral("Keterangan"), 3000);
         list.AddColumn(QStringLiteral("Sempit"), 120);
+        list.AddColumn(QStringLiteral("Nomor Seri"), 1300);
         const QString texts[] = {
             QStringLiteral("Telepon genggam dengan nama yang panjang sekali"),
             QStringLiteral("Kopi \u00f1 \u20ac \U0001F4F1"),
@@ -219,6 +221,16 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
             list.SetCell(row, 4, r % 2 ? QStringLiteral("TERJUAL") : QStringLiteral("BELUM TERJUAL"));
             list.SetCell(row, 5, texts[(r + 3) % 7]);
             list.SetCell(row, 6, texts[(r + 1) % 7]);
+            // Long serial numbers, each cut short, among ones that fit, one
+            // too wide only by its trailing blanks and one of other letters.
+            const QString serials[] = {
+                QStringLiteral("IMEI35%1990012345678").arg(r),
+                QStringLiteral("SN%1").arg(r) + QString(40, u' '),
+                QStringLiteral("IMEI35%1990012345678").arg(r),
+                QStringLiteral("\u00c5ngstr\u00f6m %1 \u00e9l\u00e8ve \u0647\u0627\u062a\u0641 \U0001F4F1 long").arg(r),
+                QStringLiteral("SN%1").arg(r),
+            };
+            list.SetCell(row, 7, r < 8 ? serials[0] : serials[r % 5]);
             if (r % 5 == 1)
                 list.SetCellColour(row, 3, QColor(255, 0, 0));
             if (r % 7 == 2)
