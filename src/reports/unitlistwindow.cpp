@@ -162,8 +162,7 @@ void UnitListWindow::IsiLV1()
             const int row = LV1->AddNumberedRow(++number);
             SetListCell(*LV1, row, 1, query, 0);
             dates.set(*LV1, row, 2, query, 1);
-            for (int field = 2; field <= 8; ++field)
-                SetListCell(*LV1, row, field + 1, query, field);
+            SetListCells(*LV1, row, 3, query, 2, 7);
             const QByteArray price = query.key(9);
             if (!price.isNull()) {
                 auto known = prices.constFind(price);

@@ -154,8 +154,9 @@ UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitRep
 {
     // Query field and list cell of the texts (the serial, goods, condition,
     // description, the names of the costs) and of the five amounts.
-    constexpr int texts[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {9, 8}, {11, 10}, {13, 12}, {15, 14}};
+    constexpr int texts[][2] = {{9, 8}, {11, 10}, {13, 12}, {15, 14}};
     constexpr int amounts[][2] = {{4, 5}, {10, 9}, {12, 11}, {14, 13}, {16, 15}};
+    SetListCells(list, row, 1, query, 0, 4);
     for (const auto& [field, cell] : texts)
         SetListCell(list, row, cell, query, field);
     SetPartyCell(list, row, 6, query, 5);

@@ -94,8 +94,7 @@ void CcPenjualanInputCari::fill(ListQuery& query)
         const int row = LV1->AddNumberedRow(++number);
         for (int field = 0; field <= 2; ++field)
             SetTrimmedListCell(*LV1, row, field + 1, query, field);
-        SetListCell(*LV1, row, 4, query, 3);
-        SetListCell(*LV1, row, 5, query, 4);
+        SetListCells(*LV1, row, 4, query, 3, 2);
         // The same words on every row, kept once.
         if (row == 0)
             LV1->SetCell(row, 6, saranHarga);
