@@ -373,15 +373,14 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
     ResetGlobals();
 }
 
+// The tests below read rows of a fresh embedded database into a list.
+using ListCellsFromRows = EmptyDatabaseTest;
+
 // A run of fields goes into a row's cells in one step: every kind of value
 // must read as SetListCell puts it, a null empty, through a fill long enough
 // to grow the store, and outside a fill as well.
-TEST(ListQuery, ARunOfFieldsFillsItsCellsAsOneByOne)
+TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
 {
-    ResetGlobals();
-    TempProgramFolder folder;
-    folder.makeEmptyDatabase();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
     QSqlDatabase database = DatabaseConnection();
     QSqlQuery query(database);
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Run (Nomor INTEGER, A TEXT, B TEXT, C, D TEXT)")));
@@ -391,7 +390,7 @@ TEST(ListQuery, ARunOfFieldsFillsItsCellsAsOneByOne)
         QString(),                                    // null
         QStringLiteral(""),                           // empty
         QStringLiteral("Caf\u00e9 \u20ac"),           // not ASCII
-        QByteArray("rusak \xc3 \xff", 9),             // malformed UTF-8, as text below
+        QByteArray("rusak \xc3 \xff", 9),             // a blob: the long way
         QStringLiteral("a") + QChar(0) + QStringLiteral("b"), // an embedded NUL
         QString(5000, QLatin1Char('x')),              // longer than a page
         1500000.5,                                    // a real: the long way
@@ -444,14 +443,13 @@ TEST(ListQuery, ARunOfFieldsFillsItsCellsAsOneByOne)
                 ASSERT_EQ(run.Cell(r, c), oneByOne.Cell(r, c)) << "row " << r << " cell " << c;
         EXPECT_EQ(run.listModel()->textBytes(), oneByOne.listModel()->textBytes());
     }
-    ResetGlobals();
 }
 
 // A stored day in the shape the program writes reads straight from its
 // bytes; every text must show as ListDateText shows it, whatever its shape,
 // and a day as the previous row's shares its cell only when its text is
 // the same day.
-TEST(ListQuery, DaysShowAsTheLongWayShowsThem)
+TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
 {
     struct Case {
         QByteArray stored;
@@ -496,10 +494,6 @@ TEST(ListQuery, DaysShowAsTheLongWayShowsThem)
             EXPECT_EQ(QString::fromLatin1(text, ListDateTextBytes), ListDateText(QVariant(StoredUtf8Text(c.stored))));
     }
 
-    ResetGlobals();
-    TempProgramFolder folder;
-    folder.makeEmptyDatabase();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
     QSqlDatabase database = DatabaseConnection();
     QSqlQuery query(database);
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Hari (Nomor INTEGER, Tanggal TEXT, Lain)")));
@@ -545,19 +539,14 @@ TEST(ListQuery, DaysShowAsTheLongWayShowsThem)
     for (int r = 0; r < list.Count(); ++r)
         for (int f = 0; f < 2; ++f)
             EXPECT_EQ(list.Cell(r, f + 1), expected[f][r]) << "row " << r << " field " << f;
-    ResetGlobals();
 }
 
 // A field of a few values shares the cells of the rows that showed them
 // last: every cell must still show the text made from its own row's value,
 // through values that come round in turn (more of them than are kept), a
 // null among them, and texts that differ only in their letter case.
-TEST(ListQuery, AFieldOfFewValuesShowsEachRowsOwnText)
+TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
 {
-    ResetGlobals();
-    TempProgramFolder folder;
-    folder.makeEmptyDatabase();
-    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
     QSqlDatabase database = DatabaseConnection();
     QSqlQuery query(database);
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Status (Nomor INTEGER, Teks)")));
@@ -600,5 +589,4 @@ TEST(ListQuery, AFieldOfFewValuesShowsEachRowsOwnText)
         EXPECT_EQ(list.Cell(r, 1), expected[r]) << r;
         EXPECT_EQ(list.Cell(r, 2), expected[r]) << r;
     }
-    ResetGlobals();
 }
