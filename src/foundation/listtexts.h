@@ -26,6 +26,12 @@ QString ListDateText(const QVariant& stored);
 constexpr qsizetype ListDateTextBytes = 11;
 bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes]);
 
+// The number of a stored text of one to fifteen ASCII digits and nothing
+// else (an amount as the program stores it), which every reading of the
+// text as an amount takes exactly (LeadingNumber gives it as a double);
+// false for any other text.
+bool PlainWholeNumber(QByteArrayView text, qint64& number);
+
 // A day as the printed period shows it, "dd MMMM yyyy" in English:
 // 04 June 2010.
 QString LongDateText(const QDate& day);

@@ -2,6 +2,7 @@
 
 #include "foundation/amount.h"
 #include "foundation/listquery.h"
+#include "foundation/listtexts.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/fonts.h"
@@ -67,10 +68,15 @@ double UnitReportCache::amount(ListView& list, int row, int column, const ListQu
     QByteArray key;
     switch (query.read(field, text)) {
     case ListQuery::Held::Null: return 0.0;
-    case ListQuery::Held::Utf8:
+    case ListQuery::Held::Utf8: {
         list.SetCellUtf8(row, column, text);
+        // An amount of digits alone is its number, without a look-up.
+        qint64 number = 0;
+        if (PlainWholeNumber(text, number))
+            return double(number);
         key = text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
         break;
+    }
     case ListQuery::Held::Other:
         key = query.key(field);
         if (key.isNull())
