@@ -312,7 +312,25 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
     }
 }
 
-void SetListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+namespace {
+
+// A text without the blanks at both ends: a blank is one byte in UTF-8 and
+// never part of another character.
+QByteArrayView withoutBlanks(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// The fields' texts, a run at a time, into the row's cells; each field of a
+// run with a value that reads only the long way goes one by one.
+template<bool Trimmed>
+void setCellRuns(ListView& list, int row, int column, const ListQuery& query, int first, int count)
 {
     constexpr int Run = 16;
     // Left unset: utf8Texts sets what it reads (clearing the whole array on
@@ -324,15 +342,34 @@ void SetListCells(ListView& list, int row, int column, const ListQuery& query, i
     while (count > 0) {
         const int n = std::min(count, Run);
         if (query.utf8Texts(first, n, texts.view)) {
+            if constexpr (Trimmed)
+                for (int i = 0; i < n; ++i)
+                    texts.view[i] = withoutBlanks(texts.view[i]);
             list.SetCellsUtf8(row, column, texts.view, n);
         } else {
-            for (int i = 0; i < n; ++i)
-                SetListCell(list, row, column + i, query, first + i);
+            for (int i = 0; i < n; ++i) {
+                if constexpr (Trimmed)
+                    SetTrimmedListCell(list, row, column + i, query, first + i);
+                else
+                    SetListCell(list, row, column + i, query, first + i);
+            }
         }
         column += n;
         first += n;
         count -= n;
     }
+}
+
+} // namespace
+
+void SetListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+{
+    setCellRuns<false>(list, row, column, query, first, count);
+}
+
+void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+{
+    setCellRuns<true>(list, row, column, query, first, count);
 }
 
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field)
@@ -344,14 +381,7 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
         return;
     }
     if (held == ListQuery::Held::Utf8) {
-        // A blank is one byte in UTF-8 and never part of another character.
-        qsizetype from = 0;
-        qsizetype to = text.size();
-        while (from < to && text[from] == ' ')
-            ++from;
-        while (to > from && text[to - 1] == ' ')
-            --to;
-        list.SetCellUtf8(row, column, text.sliced(from, to - from));
+        list.SetCellUtf8(row, column, withoutBlanks(text));
         return;
     }
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));

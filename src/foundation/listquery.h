@@ -92,6 +92,8 @@ void SetListCells(ListView& list, int row, int column, const ListQuery& query, i
 // The same without the blanks at both ends (only blanks, as the database's
 // TRIM sees them).
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+// And a run of them, as SetListCells puts a run.
+void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
 // The texts of one fill made from the stored values of fields, each made
 // once per distinct value (as key() gives it) and shared by the rows that

@@ -319,6 +319,8 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         QByteArray("\xef\xbf\xbe", 3),         // a non-character
         QByteArray("\xfc\x80\x80\x80\x80\x80\x80\x80", 8), // too many continuation bytes
         QByteArray("ok \xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xb1", 14),
+        QByteArray("  blanks \xc3\xa9 \x80  ", 15), // blanks around a text that is not plain
+        QByteArray("   "),                                // blanks alone
     };
     // Mixed bytes from a fixed sequence, leaning to the ones that start and
     // continue sequences.
@@ -350,6 +352,9 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
     list.AddColumn(QStringLiteral("Rapi"), 2000);
     list.AddColumn(QStringLiteral("Teks lagi"), 2000);
     list.AddColumn(QStringLiteral("Nomor"), 2000);
+    list.AddColumn(QStringLiteral("Rapi lagi"), 2000);
+    list.AddColumn(QStringLiteral("Nomor lagi"), 2000);
+    list.AddColumn(QStringLiteral("Rapi sendiri"), 2000);
     ListQuery rows(database, statement);
     list.BeginFill();
     while (rows.next()) {
@@ -358,6 +363,8 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         SetTrimmedListCell(list, row, 1, rows, 0);
         // A run of a text and a whole number: the number reads only the long way.
         SetListCells(list, row, 2, rows, 0, 2);
+        SetTrimmedListCells(list, row, 4, rows, 0, 2);
+        SetTrimmedListCells(list, row, 6, rows, 0, 1);
     }
     list.EndFill();
     ASSERT_EQ(list.Count(), expected.size());
@@ -368,6 +375,9 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         EXPECT_EQ(list.Cell(r, 1), TrimBlanks(shown));
         EXPECT_EQ(list.Cell(r, 2), shown);
         EXPECT_EQ(list.Cell(r, 3), QString::number(r));
+        EXPECT_EQ(list.Cell(r, 4), TrimBlanks(shown));
+        EXPECT_EQ(list.Cell(r, 5), QString::number(r));
+        EXPECT_EQ(list.Cell(r, 6), TrimBlanks(shown));
         EXPECT_EQ(StoredUtf8Text(texts[r]), shown);
     }
     ResetGlobals();
