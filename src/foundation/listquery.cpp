@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -138,6 +139,23 @@ public:
         }
     }
 
+    bool utf8Texts(int first, int count, QByteArrayView* texts) const
+    {
+        for (int i = 0; i < count; ++i) {
+            sqlite3_value* value = sqlite3_column_value(m_statement, first + i);
+            switch (sqlite3_value_type(value)) {
+            case SQLITE_TEXT: {
+                const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                texts[i] = QByteArrayView(data, sqlite3_value_bytes(value));
+                break;
+            }
+            case SQLITE_NULL: texts[i] = QByteArrayView(); break;
+            default: return false;
+            }
+        }
+        return true;
+    }
+
 private:
     bool bind(int index, const QVariant& value)
     {
@@ -201,6 +219,21 @@ ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
     if (m_engine)
         return static_cast<const SqliteRows*>(m_rows.get())->SqliteRows::read(column, text);
     return m_rows ? m_rows->read(column, text) : Held::Null;
+}
+
+bool ListQuery::utf8Texts(int first, int count, QByteArrayView* texts) const
+{
+    if (m_engine)
+        return static_cast<const SqliteRows*>(m_rows.get())->SqliteRows::utf8Texts(first, count, texts);
+    for (int i = 0; i < count; ++i) {
+        QByteArrayView text;
+        switch (read(first + i, text)) {
+        case Held::Utf8: texts[i] = text; break;
+        case Held::Null: texts[i] = QByteArrayView(); break;
+        case Held::Other: return false;
+        }
+    }
+    return true;
 }
 
 bool ListQuery::isActive() const
@@ -279,6 +312,66 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
     }
 }
 
+namespace {
+
+// A text without the blanks at both ends: a blank is one byte in UTF-8 and
+// never part of another character.
+QByteArrayView withoutBlanks(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// The fields' texts, a run at a time, into the row's cells; each field of a
+// run with a value that reads only the long way goes one by one.
+template<bool Trimmed>
+void setCellRuns(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+{
+    constexpr int Run = 16;
+    // Left unset: utf8Texts sets what it reads (clearing the whole array on
+    // every call costs more than reading a short run).
+    union Texts {
+        Texts() {}
+        QByteArrayView view[Run];
+    } texts;
+    while (count > 0) {
+        const int n = std::min(count, Run);
+        if (query.utf8Texts(first, n, texts.view)) {
+            if constexpr (Trimmed)
+                for (int i = 0; i < n; ++i)
+                    texts.view[i] = withoutBlanks(texts.view[i]);
+            list.SetCellsUtf8(row, column, texts.view, n);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                if constexpr (Trimmed)
+                    SetTrimmedListCell(list, row, column + i, query, first + i);
+                else
+                    SetListCell(list, row, column + i, query, first + i);
+            }
+        }
+        column += n;
+        first += n;
+        count -= n;
+    }
+}
+
+} // namespace
+
+void SetListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+{
+    setCellRuns<false>(list, row, column, query, first, count);
+}
+
+void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count)
+{
+    setCellRuns<true>(list, row, column, query, first, count);
+}
+
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     QByteArrayView text;
@@ -288,14 +381,7 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
         return;
     }
     if (held == ListQuery::Held::Utf8) {
-        // A blank is one byte in UTF-8 and never part of another character.
-        qsizetype from = 0;
-        qsizetype to = text.size();
-        while (from < to && text[from] == ' ')
-            ++from;
-        while (to > from && text[to - 1] == ' ')
-            --to;
-        list.SetCellUtf8(row, column, text.sliced(from, to - from));
+        list.SetCellUtf8(row, column, withoutBlanks(text));
         return;
     }
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
@@ -319,17 +405,26 @@ const QString& ListFieldTexts::text(const ListQuery& query, int field, const QBy
 void ListFieldTexts::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     const QByteArray key = query.key(field);
-    if (size_t(field) < m_last.size()) {
-        const Last& last = m_last[size_t(field)];
-        if (!key.isNull() && !last.key.isNull() && last.row >= 0 && last.key == key) {
-            list.CopyCell(row, column, last.row, last.column);
-            return;
+    if (size_t(field) >= m_shown.size())
+        m_shown.resize(size_t(field) + 1);
+    Recently& recently = m_shown[size_t(field)];
+    if (!key.isNull()) {
+        for (const Shown& shown : recently.cells) {
+            if (shown.row >= 0 && shown.key == key) {
+                list.CopyCell(row, column, shown.row, shown.column);
+                return;
+            }
         }
     }
     list.SetCell(row, column, text(query, field, key));
-    Last& last = m_last[size_t(field)];
-    last.row = row;
-    last.column = column;
+    if (key.isNull())
+        return;
+    // The key kept is the table's own (the query's is valid until next()).
+    Shown& shown = recently.cells[recently.next];
+    recently.next = (recently.next + 1) % Recent;
+    shown.key = m_last[size_t(field)].key;
+    shown.row = row;
+    shown.column = column;
 }
 
 void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
@@ -337,8 +432,6 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
     if (size_t(field) >= m_last.size())
         m_last.resize(size_t(field) + 1);
     Last& last = m_last[size_t(field)];
-    // Rows mostly come by day: the engine's text as the previous row's is
-    // that row's cell, compared without making a key.
     QByteArrayView stored;
     const ListQuery::Held held = query.read(field, stored);
     if (held == ListQuery::Held::Null) {
@@ -346,9 +439,32 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         list.SetCellUtf8(row, column, QByteArrayView());
         return;
     }
-    if (held == ListQuery::Held::Utf8 && last.engineText && last.row >= 0 && QByteArrayView(last.key) == stored) {
-        list.CopyCell(row, column, last.row, last.column);
-        return;
+    if (held == ListQuery::Held::Utf8) {
+        // Rows mostly come by day: a day as the previous row's is that
+        // row's cell. The text after the day counts only in its first byte.
+        if (last.dayShape && last.row >= 0 && stored.size() >= 10
+            && std::memcmp(stored.data(), last.day, sizeof(last.day)) == 0
+            && (stored.size() == 10 || stored[10] == ' ' || stored[10] == 'T')) {
+            list.CopyCell(row, column, last.row, last.column);
+            return;
+        }
+        // A day in the shape the program writes: its text straight from the
+        // stored bytes, without a key or a look-up.
+        char text[ListDateTextBytes];
+        if (ListDateTextOfUtf8(stored, text)) {
+            list.SetCellUtf8(row, column, QByteArrayView(text, ListDateTextBytes));
+            std::memcpy(last.day, stored.data(), sizeof(last.day));
+            last.dayShape = true;
+            last.key = QByteArray();
+            last.engineText = false;
+            last.row = row;
+            last.column = column;
+            return;
+        }
+        if (last.engineText && last.row >= 0 && QByteArrayView(last.key) == stored) {
+            list.CopyCell(row, column, last.row, last.column);
+            return;
+        }
     }
     const QByteArray key = query.key(field);
     if (key.isNull()) {
@@ -364,6 +480,7 @@ void ListDateCells::set(ListView& list, int row, int column, const ListQuery& qu
         last.engineText = held == ListQuery::Held::Utf8;
     }
     list.SetCellUtf8(row, column, last.utf8);
+    last.dayShape = false;
     last.row = row;
     last.column = column;
 }

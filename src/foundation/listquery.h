@@ -59,6 +59,11 @@ public:
     // it, a null (no call of value() needed), or only through value().
     enum class Held { Utf8, Null, Other };
     Held read(int column, QByteArrayView& text) const;
+    // The texts of `count` fields from `first` as read() gives them, a null
+    // as an empty text, into texts[0] to texts[count - 1]: one call for a
+    // row's run of text fields. False when one of them reads only through
+    // value() (what texts then holds is of no use).
+    bool utf8Texts(int first, int count, QByteArrayView* texts) const;
     // A key of the value, for keeping what a fill works out of it once per
     // distinct value: the engine's own text where it has one (valid until
     // next(); copy it with QByteArray(key.constData(), key.size()) to keep
@@ -80,9 +85,15 @@ private:
 // the list; on the embedded road straight from the engine's text.
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field);
 
+// The fields first to first + count - 1 into the cells from column on, each
+// as SetListCell puts it, the run's texts stored together.
+void SetListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
+
 // The same without the blanks at both ends (only blanks, as the database's
 // TRIM sees them).
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);
+// And a run of them, as SetListCells puts a run.
+void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
 // The texts of one fill made from the stored values of fields, each made
 // once per distinct value (as key() gives it) and shared by the rows that
@@ -99,8 +110,8 @@ public:
     // The same for the value's key read already.
     const QString& text(const ListQuery& query, int field, const QByteArray& key);
     // Puts the text of the field's value into a cell of the list; a value
-    // as the previous row's shares that row's cell (so a fill must leave
-    // the cells it set here as they are).
+    // as one of the last few rows' shares that row's cell (so a fill must
+    // leave the cells it set here as they are).
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
@@ -110,12 +121,23 @@ private:
     struct Last {
         QByteArray key;
         QString text;
-        int row = -1; // where set() put it last
+    };
+    // The cells set last with the field's few latest distinct values: a
+    // field of a handful of values (a state) mostly repeats one of them.
+    struct Shown {
+        QByteArray key;
+        int row = -1;
         int column = -1;
+    };
+    static constexpr size_t Recent = 4;
+    struct Recently {
+        Shown cells[Recent];
+        size_t next = 0;
     };
     Make m_make;
     QHash<QByteArray, QString> m_texts;
     std::vector<Last> m_last; // by field
+    std::vector<Recently> m_shown; // by field
 };
 
 // The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
@@ -136,7 +158,10 @@ private:
         QByteArray key;
         QByteArray utf8;
         bool engineText = false; // the key is the engine's own text
-        int row = -1;            // where it went last
+        // The stored day's ten bytes when its text was made from them.
+        char day[10] = {};
+        bool dayShape = false;
+        int row = -1; // where it went last
         int column = -1;
     };
     std::vector<Last> m_last; // by field

@@ -92,6 +92,60 @@ QString ListDateText(const QVariant& stored)
     return ListDateText(ReadDateTime(stored).date());
 }
 
+bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes])
+{
+    // The same shape as leadingIsoDay reads: its characters are ASCII, and
+    // an ASCII byte is the character itself in UTF-8 (and in the engine's
+    // decoding of a malformed text, which never takes it into a sequence).
+    if (stored.size() < 10 || stored[4] != '-' || stored[7] != '-')
+        return false;
+    if (stored.size() > 10 && stored[10] != ' ' && stored[10] != 'T')
+        return false;
+    int parts[3] = {0, 0, 0};
+    constexpr qsizetype starts[3] = {0, 5, 8};
+    constexpr qsizetype lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (qsizetype i = 0; i < lengths[p]; ++i) {
+            const char c = stored[starts[p] + i];
+            if (c < '0' || c > '9')
+                return false;
+            parts[p] = parts[p] * 10 + (c - '0');
+        }
+    }
+    if (!QDate::isValid(parts[0], parts[1], parts[2]))
+        return false;
+    // "dd-MMM-yyyy": the day's and the year's digits are the stored ones (a
+    // valid year of four digits is written with four).
+    const char* month = ShortMonths[parts[1] - 1];
+    text[0] = stored[8];
+    text[1] = stored[9];
+    text[2] = '-';
+    text[3] = month[0];
+    text[4] = month[1];
+    text[5] = month[2];
+    text[6] = '-';
+    text[7] = stored[0];
+    text[8] = stored[1];
+    text[9] = stored[2];
+    text[10] = stored[3];
+    return true;
+}
+
+bool PlainWholeNumber(QByteArrayView text, qint64& number)
+{
+    // Fifteen digits stay below 2^53: the double of the number is exact.
+    if (text.isEmpty() || text.size() > 15)
+        return false;
+    qint64 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    number = value;
+    return true;
+}
+
 QString LongDateText(const QDate& day)
 {
     if (!day.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,19 @@ QString ListDateText(const QDate& day);
 // A stored date-time (text on the embedded road, a date-time on the server)
 // as the lists show it; empty for a null or unreadable value.
 QString ListDateText(const QVariant& stored);
+// The same straight from a stored text's UTF-8 when it starts with a day
+// "yyyy-MM-dd" (alone, or before a blank or a 'T' and the time, as the
+// program writes it): the eleven bytes of its day text, which are what
+// ListDateText gives for that text. False for any other text, which reads
+// the long way.
+constexpr qsizetype ListDateTextBytes = 11;
+bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes]);
+
+// The number of a stored text of one to fifteen ASCII digits and nothing
+// else (an amount as the program stores it), which every reading of the
+// text as an amount takes exactly (LeadingNumber gives it as a double);
+// false for any other text.
+bool PlainWholeNumber(QByteArrayView text, qint64& number);
 
 // A day as the printed period shows it, "dd MMMM yyyy" in English:
 // 04 June 2010.

@@ -29,9 +29,10 @@ namespace {
 
 const QString Placeholder = QStringLiteral("Cari...");
 
-// The list's cells after the row number: the stored column of each.
-constexpr ContactField ListedFields[] = {ContactKode,   ContactNama,   ContactAlamat,   ContactTelpon,
-                                         ContactEmail,  ContactKontak, ContactRekening, ContactKeterangan};
+// The list's cells after the row number: the stored columns from the code
+// to the bank account as they stand, then the note (the debt balance is not
+// shown).
+constexpr int ListedRun = ContactRekening - ContactKode + 1;
 
 PushButton* listButton(const QString& caption, const QString& family, double size, QWidget* parent)
 {
@@ -141,10 +142,9 @@ void AaDokter::fill(const ListStatement& statement)
     int number = 0;
     while (query.next()) {
         const int row = LV1->AddNumberedRow(++number);
-        int cell = 1;
         // Stored texts are shown exactly; a null leaves the new cell empty.
-        for (ContactField field : ListedFields)
-            SetListCell(*LV1, row, cell++, query, int(field));
+        SetListCells(*LV1, row, 1, query, ContactKode, ListedRun);
+        SetListCell(*LV1, row, 1 + ListedRun, query, ContactKeterangan);
     }
     LV1->EndFill();
     m_lastCount = LV1->Count();

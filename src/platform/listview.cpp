@@ -588,6 +588,51 @@ void ListModel::setCellUtf8Slowly(int row, int column, QByteArrayView utf8)
         Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
+void ListModel::setCellsUtf8(int row, int column, const QByteArrayView* texts, int count)
+{
+    if (count <= 0)
+        return;
+    size_t bytes = 0;
+    size_t longest = 0;
+    for (int i = 0; i < count; ++i) {
+        bytes += size_t(texts[i].size());
+        longest = std::max(longest, size_t(texts[i].size()));
+    }
+    // Outside a fill, or where the texts may not all fit as they are, each
+    // cell goes its own way.
+    if (!m_filling || row < 0 || row >= m_rowCount || column < 0 || size_t(column) + size_t(count) > m_stride
+        || longest > LengthMask || m_textUsed + bytes > 0xFFFFFFFFu || !m_text.reserve(m_textUsed + bytes)) {
+        for (int i = 0; i < count; ++i)
+            setCellUtf8(row, column + i, texts[i]);
+        return;
+    }
+    Cell* out = cells() + at(row, column);
+    char* store = m_text.data();
+    size_t used = m_textUsed;
+    for (int i = 0; i < count; ++i) {
+        const char* from = texts[i].data();
+        const size_t size = size_t(texts[i].size());
+        if (size == 0) {
+            out[i] = Cell();
+        } else if (!isAscii(from, size)) {
+            // Decoded the long way, which takes room as it needs it: the
+            // rest of the run goes that way too.
+            m_textUsed = used;
+            for (int j = i; j < count; ++j)
+                storeUtf8(out[j], texts[j]);
+            return;
+        } else if (size <= InlineChars) {
+            packInline(out[i], from, size);
+        } else {
+            std::memcpy(store + used, from, size);
+            out[i].offset = quint32(used);
+            out[i].length = quint32(size);
+            used += size;
+        }
+    }
+    m_textUsed = used;
+}
+
 QString ListModel::cell(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || size_t(column) >= m_stride)

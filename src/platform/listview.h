@@ -59,6 +59,9 @@ public:
             return;
         setCellUtf8Slowly(row, column, utf8);
     }
+    // The texts into the row's cells from column on, as setCellUtf8 puts
+    // each: during a fill, the room for them all is taken at once.
+    void setCellsUtf8(int row, int column, const QByteArrayView* texts, int count);
     QString cell(int row, int column) const;
     // Gives the cell the text of another cell of the list, sharing its
     // storage (a text repeated on many rows is kept once).
@@ -254,6 +257,11 @@ public:
     // Column 0 is the row's own text, 1.. its sub-items.
     void SetCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
     void SetCellUtf8(int row, int column, QByteArrayView utf8) { m_model->setCellUtf8(row, column, utf8); }
+    // Texts into the cells column, column + 1, ... of the row.
+    void SetCellsUtf8(int row, int column, const QByteArrayView* texts, int count)
+    {
+        m_model->setCellsUtf8(row, column, texts, count);
+    }
     QString Cell(int row, int column) const;
     // The text of another cell, kept once for both.
     void CopyCell(int row, int column, int fromRow, int fromColumn)

@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/connection.h"
 #include "foundation/listread.h"
+#include "foundation/listtexts.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
@@ -155,6 +156,14 @@ void UnitListWindow::IsiLV1()
         QByteArray text;
     };
     QHash<QByteArray, ShownPrice> prices;
+    // A price of digits alone goes by its number: one look-up of a whole
+    // number instead of the text's, and texts of the same number (a leading
+    // zero) share the amount they all read as.
+    QHash<qint64, ShownPrice> pricesByNumber;
+    const auto shownPrice = [&query] {
+        const double shown = ShownAmount(query.value(9).toString());
+        return ShownPrice{shown, FormatAmount(shown).toUtf8()};
+    };
     LV1->BeginFill();
     if (ran) {
         int number = 0;
@@ -162,16 +171,22 @@ void UnitListWindow::IsiLV1()
             const int row = LV1->AddNumberedRow(++number);
             SetListCell(*LV1, row, 1, query, 0);
             dates.set(*LV1, row, 2, query, 1);
-            for (int field = 2; field <= 8; ++field)
-                SetListCell(*LV1, row, field + 1, query, field);
+            SetListCells(*LV1, row, 3, query, 2, 7);
+            QByteArrayView stored;
+            qint64 number = 0;
+            if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, number)) {
+                auto known = pricesByNumber.constFind(number);
+                if (known == pricesByNumber.cend())
+                    known = pricesByNumber.insert(number, shownPrice());
+                LV1->SetCellUtf8(row, 10, known->text);
+                total += known->amount;
+                continue;
+            }
             const QByteArray price = query.key(9);
             if (!price.isNull()) {
                 auto known = prices.constFind(price);
-                if (known == prices.cend()) {
-                    const double shown = ShownAmount(query.value(9).toString());
-                    known = prices.insert(QByteArray(price.constData(), price.size()),
-                                          ShownPrice{shown, FormatAmount(shown).toUtf8()});
-                }
+                if (known == prices.cend())
+                    known = prices.insert(QByteArray(price.constData(), price.size()), shownPrice());
                 LV1->SetCellUtf8(row, 10, known->text);
                 total += known->amount;
             }

@@ -2,6 +2,7 @@
 
 #include "foundation/amount.h"
 #include "foundation/listquery.h"
+#include "foundation/listtexts.h"
 #include "foundation/names.h"
 #include "foundation/sqldialect.h"
 #include "platform/fonts.h"
@@ -67,10 +68,15 @@ double UnitReportCache::amount(ListView& list, int row, int column, const ListQu
     QByteArray key;
     switch (query.read(field, text)) {
     case ListQuery::Held::Null: return 0.0;
-    case ListQuery::Held::Utf8:
+    case ListQuery::Held::Utf8: {
         list.SetCellUtf8(row, column, text);
+        // An amount of digits alone is its number, without a look-up.
+        qint64 number = 0;
+        if (PlainWholeNumber(text, number))
+            return double(number);
         key = text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
         break;
+    }
     case ListQuery::Held::Other:
         key = query.key(field);
         if (key.isNull())
@@ -154,8 +160,9 @@ UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitRep
 {
     // Query field and list cell of the texts (the serial, goods, condition,
     // description, the names of the costs) and of the five amounts.
-    constexpr int texts[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {9, 8}, {11, 10}, {13, 12}, {15, 14}};
+    constexpr int texts[][2] = {{9, 8}, {11, 10}, {13, 12}, {15, 14}};
     constexpr int amounts[][2] = {{4, 5}, {10, 9}, {12, 11}, {14, 13}, {16, 15}};
+    SetListCells(list, row, 1, query, 0, 4);
     for (const auto& [field, cell] : texts)
         SetListCell(list, row, cell, query, field);
     SetPartyCell(list, row, 6, query, 5);

@@ -161,13 +161,13 @@ void CcVAS::fill(ListQuery& query)
     int number = 0;
     while (query.isActive() && query.next()) {
         const int row = LV1->AddNumberedRow(++number);
-        for (int column = 1; column <= 15; ++column) {
-            const int field = column - 1;
-            const bool isDate = column == 6 || column == 9 || column == 12 || column == 15;
-            if (isDate)
-                dates.set(*LV1, row, column, query, field);
-            else
-                SetListCell(*LV1, row, column, query, field);
+        // Cell c holds field c - 1: texts, and a day in cells 6, 9, 12 and 15
+        // (the purchase's and each cost's).
+        SetListCells(*LV1, row, 1, query, 0, 5);
+        for (int date = 6; date <= 15; date += 3) {
+            dates.set(*LV1, row, date, query, date - 1);
+            if (date < 15)
+                SetListCells(*LV1, row, date + 1, query, date, 2);
         }
         states.set(*LV1, row, 16, query, 15);
     }

@@ -319,6 +319,8 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         QByteArray("\xef\xbf\xbe", 3),         // a non-character
         QByteArray("\xfc\x80\x80\x80\x80\x80\x80\x80", 8), // too many continuation bytes
         QByteArray("ok \xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xb1", 14),
+        QByteArray("  blanks \xc3\xa9 \x80  ", 15), // blanks around a text that is not plain
+        QByteArray("   "),                                // blanks alone
     };
     // Mixed bytes from a fixed sequence, leaning to the ones that start and
     // continue sequences.
@@ -348,12 +350,21 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
     ListView list;
     list.AddColumn(QStringLiteral("Teks"), 2000);
     list.AddColumn(QStringLiteral("Rapi"), 2000);
+    list.AddColumn(QStringLiteral("Teks lagi"), 2000);
+    list.AddColumn(QStringLiteral("Nomor"), 2000);
+    list.AddColumn(QStringLiteral("Rapi lagi"), 2000);
+    list.AddColumn(QStringLiteral("Nomor lagi"), 2000);
+    list.AddColumn(QStringLiteral("Rapi sendiri"), 2000);
     ListQuery rows(database, statement);
     list.BeginFill();
     while (rows.next()) {
         const int row = list.AddRow(QString());
         SetListCell(list, row, 0, rows, 0);
         SetTrimmedListCell(list, row, 1, rows, 0);
+        // A run of a text and a whole number: the number reads only the long way.
+        SetListCells(list, row, 2, rows, 0, 2);
+        SetTrimmedListCells(list, row, 4, rows, 0, 2);
+        SetTrimmedListCells(list, row, 6, rows, 0, 1);
     }
     list.EndFill();
     ASSERT_EQ(list.Count(), expected.size());
@@ -362,7 +373,230 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         const QString shown = expected[r][0].toString();
         EXPECT_EQ(list.Cell(r, 0), shown);
         EXPECT_EQ(list.Cell(r, 1), TrimBlanks(shown));
+        EXPECT_EQ(list.Cell(r, 2), shown);
+        EXPECT_EQ(list.Cell(r, 3), QString::number(r));
+        EXPECT_EQ(list.Cell(r, 4), TrimBlanks(shown));
+        EXPECT_EQ(list.Cell(r, 5), QString::number(r));
+        EXPECT_EQ(list.Cell(r, 6), TrimBlanks(shown));
         EXPECT_EQ(StoredUtf8Text(texts[r]), shown);
     }
     ResetGlobals();
+}
+
+// The tests below read rows of a fresh embedded database into a list.
+using ListCellsFromRows = EmptyDatabaseTest;
+
+// A run of fields goes into a row's cells in one step: every kind of value
+// must read as SetListCell puts it, a null empty, through a fill long enough
+// to grow the store, and outside a fill as well.
+TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
+{
+    QSqlDatabase database = DatabaseConnection();
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Run (Nomor INTEGER, A TEXT, B TEXT, C, D TEXT)")));
+    const QVariant values[] = {
+        QStringLiteral("Nokia"),                      // short: in its cell
+        QStringLiteral("Telepon genggam bekas"),      // long: in the store
+        QString(),                                    // null
+        QStringLiteral(""),                           // empty
+        QStringLiteral("Caf\u00e9 \u20ac"),           // not ASCII
+        QByteArray("rusak \xc3 \xff", 9),             // a blob: the long way
+        QStringLiteral("a") + QChar(0) + QStringLiteral("b"), // an embedded NUL
+        QString(5000, QLatin1Char('x')),              // longer than a page
+        1500000.5,                                    // a real: the long way
+        qlonglong(-42),                               // a whole number: the long way
+    };
+    constexpr int Kinds = int(std::size(values));
+    constexpr int Rows = 3000;
+    database.transaction();
+    query.prepare(QStringLiteral("INSERT INTO Run VALUES (?, ?, ?, ?, CAST(? AS TEXT))"));
+    for (int r = 0; r < Rows; ++r) {
+        query.addBindValue(r);
+        for (int c = 0; c < 3; ++c)
+            query.addBindValue(values[(r + 3 * c) % Kinds]);
+        query.addBindValue(QStringLiteral("Barang %1").arg(r).toUtf8());
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+    database.commit();
+    const ListStatement statement{QStringLiteral("SELECT A, B, C, D FROM Run ORDER BY Nomor"), {}};
+    const auto fill = [&](ListView& list, bool asRun, bool inFill) {
+        for (int c = 0; c < 5; ++c)
+            list.AddColumn(QString::number(c), 1000);
+        ListQuery rows(database, statement);
+        if (inFill)
+            list.BeginFill();
+        while (rows.next()) {
+            const int row = list.AddNumberedRow(list.Count() + 1);
+            if (asRun) {
+                SetListCells(list, row, 1, rows, 0, 4);
+            } else {
+                for (int f = 0; f < 4; ++f)
+                    SetListCell(list, row, f + 1, rows, f);
+            }
+        }
+        if (inFill)
+            list.EndFill();
+    };
+    ListView oneByOne;
+    fill(oneByOne, false, true);
+    ASSERT_EQ(oneByOne.Count(), Rows);
+    EXPECT_EQ(oneByOne.Cell(1, 1), QStringLiteral("Telepon genggam bekas"));
+    EXPECT_EQ(oneByOne.Cell(2, 1), QString());
+    EXPECT_EQ(oneByOne.Cell(9, 1), QStringLiteral("-42"));
+    for (bool inFill : {true, false}) {
+        SCOPED_TRACE(inFill ? "in a fill" : "outside a fill");
+        ListView run;
+        fill(run, true, inFill);
+        ASSERT_EQ(run.Count(), Rows);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 1; c <= 4; ++c)
+                ASSERT_EQ(run.Cell(r, c), oneByOne.Cell(r, c)) << "row " << r << " cell " << c;
+        EXPECT_EQ(run.listModel()->textBytes(), oneByOne.listModel()->textBytes());
+    }
+}
+
+// A stored day in the shape the program writes reads straight from its
+// bytes; every text must show as ListDateText shows it, whatever its shape,
+// and a day as the previous row's shares its cell only when its text is
+// the same day.
+TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
+{
+    struct Case {
+        QByteArray stored;
+        bool straight; // read from its bytes
+    };
+    const Case cases[] = {
+        {"2012-03-05 10:15:00", true},
+        {"2012-03-05 10:15:00", true}, // the same again: the previous row's cell
+        {"2012-03-05T23:59:59.123", true},
+        {"2012-03-05", true},
+        {"2012-03-05x", false},          // the same day's bytes, then no time
+        {"0001-01-01 00:00:00", true},
+        {"9999-12-31 23:59:59", true},
+        {"2012-02-29 00:00:00", true},   // a leap day
+        {"2011-02-29 00:00:00", false},  // no such day
+        {"2000-02-29", true},
+        {"1900-02-29", false},
+        {"0000-01-01 00:00:00", false},  // no year 0
+        {"2012-13-01 00:00:00", false},
+        {"2012-00-10 00:00:00", false},
+        {"2012-04-31 00:00:00", false},
+        {"2012-3-5 10:15:00", false},    // short parts
+        {"2012-03-0", false},
+        {"12-03-2012", false},
+        {" 2012-03-05 10:15:00", false}, // a blank before: the long way trims it
+        {"2012/03/05 10:15:00", false},
+        {"2012-03-05\xc2\xa010:15", false}, // not ASCII after the day
+        {"\xef\xbc\x92\xef\xbc\x90\xef\xbc\x91\xef\xbc\x92-03-05", false}, // full-width digits
+        {"2012-03-05 \xff\xfe", true},   // malformed after the day
+        {QByteArray("2012-03-05\0 10", 14), false},
+        {QByteArray("2012-03-05 \0", 12), true},
+        {"", false},
+        {"05-Mar-2012", false},
+        {"2012-03-05 10:15:00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toHex(' ').toStdString());
+        char text[ListDateTextBytes];
+        const bool straight = ListDateTextOfUtf8(c.stored, text);
+        EXPECT_EQ(straight, c.straight);
+        if (straight)
+            EXPECT_EQ(QString::fromLatin1(text, ListDateTextBytes), ListDateText(QVariant(StoredUtf8Text(c.stored))));
+    }
+
+    QSqlDatabase database = DatabaseConnection();
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Hari (Nomor INTEGER, Tanggal TEXT, Lain)")));
+    query.prepare(QStringLiteral("INSERT INTO Hari VALUES (?, CAST(? AS TEXT), ?)"));
+    int number = 0;
+    const auto insert = [&](const QVariant& day, const QVariant& other) {
+        query.addBindValue(number++);
+        query.addBindValue(day);
+        query.addBindValue(other);
+        return query.exec();
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(insert(c.stored, c.stored)) << query.lastError().text().toStdString();
+    // A null, and values that are not texts in a column without a type.
+    ASSERT_TRUE(insert(QVariant(), QVariant()));
+    ASSERT_TRUE(insert(QByteArray("2012-03-05"), 20120305));
+    ASSERT_TRUE(insert(QByteArray("2012-03-05"), 41000.5));
+    ASSERT_TRUE(insert(QByteArray("2012-03-05"), QByteArray("2012-03-05")));
+    const ListStatement statement{QStringLiteral("SELECT Tanggal, Lain FROM Hari ORDER BY Nomor"), {}};
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Tanggal"), 1500);
+    list.AddColumn(QStringLiteral("Lain"), 1500);
+    QStringList expected[2];
+    {
+        ListQuery rows(database, statement);
+        while (rows.next())
+            for (int f = 0; f < 2; ++f)
+                expected[f] << ListDateText(rows.value(f));
+    }
+    ListQuery rows(database, statement);
+    ListDateCells dates;
+    list.BeginFill();
+    while (rows.next()) {
+        const int row = list.AddNumberedRow(list.Count() + 1);
+        dates.set(list, row, 1, rows, 0);
+        dates.set(list, row, 2, rows, 1);
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), expected[0].size());
+    EXPECT_EQ(list.Cell(0, 1), QStringLiteral("05-Mar-2012"));
+    EXPECT_EQ(list.Cell(4, 1), ListDateText(QVariant(QStringLiteral("2012-03-05x"))));
+    for (int r = 0; r < list.Count(); ++r)
+        for (int f = 0; f < 2; ++f)
+            EXPECT_EQ(list.Cell(r, f + 1), expected[f][r]) << "row " << r << " field " << f;
+}
+
+// A field of a few values shares the cells of the rows that showed them
+// last: every cell must still show the text made from its own row's value,
+// through values that come round in turn (more of them than are kept), a
+// null among them, and texts that differ only in their letter case.
+TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
+{
+    QSqlDatabase database = DatabaseConnection();
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Status (Nomor INTEGER, Teks)")));
+    const QVariant values[] = {QStringLiteral("BELUM TERJUAL"), QStringLiteral("sudah terjual"), QVariant(),
+                               QStringLiteral("Sudah Terjual"), QStringLiteral("RUSAK"), 7, QStringLiteral(""),
+                               QStringLiteral("\u00e9t\u00e9")};
+    constexpr int Kinds = int(std::size(values));
+    query.prepare(QStringLiteral("INSERT INTO Status VALUES (?, ?)"));
+    database.transaction();
+    for (int r = 0; r < 400; ++r) {
+        query.addBindValue(r);
+        // In turn, and now and then the same twice or one skipped.
+        query.addBindValue(values[(r + r / 7 + (r % 5 == 0 ? 3 : 0)) % Kinds]);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+    database.commit();
+    const auto make = [](const QVariant& value) { return value.toString().toUpper(); };
+    const ListStatement statement{QStringLiteral("SELECT Teks FROM Status ORDER BY Nomor"), {}};
+    QStringList expected;
+    {
+        ListQuery rows(database, statement);
+        while (rows.next())
+            expected << make(rows.value(0));
+    }
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Status"), 1500);
+    list.AddColumn(QStringLiteral("Lagi"), 1500);
+    ListFieldTexts texts(make);
+    ListQuery rows(database, statement);
+    list.BeginFill();
+    while (rows.next()) {
+        const int row = list.AddNumberedRow(list.Count() + 1);
+        texts.set(list, row, 1, rows, 0);
+        texts.set(list, row, 2, rows, 0);
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), expected.size());
+    for (int r = 0; r < list.Count(); ++r) {
+        EXPECT_EQ(list.Cell(r, 1), expected[r]) << r;
+        EXPECT_EQ(list.Cell(r, 2), expected[r]) << r;
+    }
 }

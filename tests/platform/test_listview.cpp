@@ -4,6 +4,7 @@
 
 #include "platform/listview.h"
 #include "platform/programstyle.h"
+#include "platform/storedtext.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -154,6 +155,38 @@ TEST(ListCells, TextsPastTheStoresFirstRoomReadBackWhole)
         SCOPED_TRACE(r);
         EXPECT_EQ(list.Cell(r, 0), QString::fromLatin1(textOf(r)));
     }
+}
+
+// A run of texts put into a row at once reads back as the texts one by one:
+// plain ones short and long, one that is not plain in the middle (the rest
+// after it the long way), a run past the list's columns, and rows that are
+// not there.
+TEST(ListCells, ARunOfTextsReadsBackAsEachWentIn)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    for (int c = 0; c < 4; ++c)
+        list.AddColumn(QString::number(c), 1000);
+    const QByteArrayView texts[] = {"Nokia", "", "Telepon genggam bekas", "Caf\xc3\xa9 \xe2\x82\xac",
+                                    "rusak \xc3 \xff akhir", "sesudahnya panjang", "x"};
+    constexpr int Count = int(std::size(texts));
+    list.BeginFill();
+    for (int r = 0; r < 2000; ++r)
+        list.SetCellsUtf8(list.AddNumberedRow(r + 1), 1, texts + r % 3, Count - r % 3);
+    list.SetCellsUtf8(2000, 1, texts, Count); // no such row
+    list.EndFill();
+    ASSERT_EQ(list.Count(), 2000);
+    for (int r : {0, 1, 2, 1000, 1999}) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < Count - r % 3; ++c)
+            EXPECT_EQ(list.Cell(r, c + 1), StoredUtf8Text(texts[r % 3 + c])) << c;
+    }
+    EXPECT_EQ(list.Cell(0, 7), QStringLiteral("x"));
+    // Outside a fill, over cells that hold texts already.
+    list.SetCellsUtf8(0, 2, texts + 3, 2);
+    EXPECT_EQ(list.Cell(0, 2), StoredUtf8Text(texts[3]));
+    EXPECT_EQ(list.Cell(0, 3), StoredUtf8Text(texts[4]));
+    EXPECT_EQ(list.Cell(0, 4), StoredUtf8Text(texts[3]));
 }
 
 // A cell that takes another's text reads it as its own, and keeps it when

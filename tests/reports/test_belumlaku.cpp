@@ -108,7 +108,10 @@ TEST_F(BelumLakuWindow, StockInTheOrderItWasBoughtWhateverTheCaseOfItsStatus)
 
 TEST_F(BelumLakuWindow, StoredAmountTextsCountByTheirLeadingNumber)
 {
-    const char* prices[] = {"1500abc", "1 500", "abc", "1.5E+3", "1,500"};
+    // Texts that read by their leading number, and digits alone (leading
+    // zeros, the fifteen read as a whole number and one past them).
+    const char* prices[] = {"1500abc", "1 500", "abc", "1.5E+3", "1,500", "0001500", "000000000000007",
+                            "0000000000000007"};
     int n = 0;
     for (const char* price : prices) {
         ++n;
@@ -118,9 +121,11 @@ TEST_F(BelumLakuWindow, StoredAmountTextsCountByTheirLeadingNumber)
     }
     EeLaporanBarangBelumLaku* window = EeLaporanBarangBelumLaku::Instance();
     window->IsiLV1();
-    EXPECT_EQ(ColumnCells(window->LV1, 11), (QStringList{"1500abc", "1 500", "abc", "1.5E+3", "1,500"}));
-    EXPECT_EQ(ColumnCells(window->LV1, 17), (QStringList{"2500", "2500", "1000", "2500", "1001"}));
-    EXPECT_EQ(Totals(window), (QStringList{"5,000", "0", "4,501", "0", "0", "9,501"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 11), (QStringList{"1500abc", "1 500", "abc", "1.5E+3", "1,500", "0001500",
+                                                         "000000000000007", "0000000000000007"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 17),
+              (QStringList{"2500", "2500", "1000", "2500", "1001", "2500", "1007", "1007"}));
+    EXPECT_EQ(Totals(window), (QStringList{"8,000", "0", "6,015", "0", "0", "14,015"}));
 }
 
 TEST_F(BelumLakuWindow, ConditionFiltersAndTitlesAlike)

@@ -255,8 +255,12 @@ TEST_F(ListWindows, ConditionFilterAndTitle)
 
 TEST_F(ListWindows, TotalIsTheSumOfThePriceCellsShown)
 {
-    const char* prices[] = {"1500", "1 500", "abc", "12.5", "12.5", "-0.5", "1000000000", "1000000000",
-                            "1000000000"};
+    // Digits alone (with leading zeros, up to the fifteen read as a whole
+    // number and one past them) and the texts that only read as an amount.
+    const char* prices[] = {"1500",       "1 500",      "abc",     "12.5",
+                            "12.5",       "-0.5",       "1000000000", "1000000000",
+                            "1000000000", "0001500",    "",        "000000000000007",
+                            "0000000000000007"};
     int n = 0;
     for (const char* price : prices) {
         ++n;
@@ -270,10 +274,11 @@ TEST_F(ListWindows, TotalIsTheSumOfThePriceCellsShown)
     window->IsiLV1();
     const QStringList cells = ColumnCells(window->LV1, 10);
     EXPECT_EQ(cells, (QStringList{"1,500", "1,500", "0", "13", "13", "-1", "1,000,000,000", "1,000,000,000",
-                                  "1,000,000,000", ""}));
+                                  "1,000,000,000", "1,500", "0", "7", "7", ""}));
     // Past the 32-bit range, and each half as its cell shows it.
-    EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("3,000,003,025"));
-    EXPECT_EQ(ColumnCells(window->LV1, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("3,000,004,539"));
+    EXPECT_EQ(ColumnCells(window->LV1, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                                                        "12", "13", "14"}));
 }
 
 TEST_F(ListWindows, TypingInTheConditionBoxRefillsAtEveryLetterAndKeepsTheFocus)
