@@ -25,30 +25,35 @@ void appendFourDigits(QString& out, int year)
     appendTwoDigits(out, year % 100);
 }
 
-int digitAt(const QString& text, qsizetype at)
+// "yyyy-MM-dd" at the start of a stored text (alone, or before a blank or a
+// 'T'), read without QDateTime's format parser: a list of a hundred thousand
+// rows reads one per row. `at` gives the character at a place; false for
+// any other shape, or a day that does not exist.
+template <class Text, class At>
+bool readLeadingIsoDay(const Text& text, At at, int (&parts)[3])
 {
-    const char16_t c = text.at(at).unicode();
-    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-}
-
-// "yyyy-MM-dd" at the start of a stored text, read without QDateTime's
-// format parser: a list of a hundred thousand rows reads one per row.
-QDate leadingIsoDay(const QString& text)
-{
-    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
-        return QDate();
-    int parts[3] = {0, 0, 0};
-    const qsizetype starts[3] = {0, 5, 8};
-    const qsizetype lengths[3] = {4, 2, 2};
+    if (text.size() < 10 || at(text, 4) != '-' || at(text, 7) != '-')
+        return false;
+    if (text.size() > 10 && at(text, 10) != ' ' && at(text, 10) != 'T')
+        return false;
+    constexpr qsizetype starts[3] = {0, 5, 8};
+    constexpr qsizetype lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p) {
+        parts[p] = 0;
         for (qsizetype i = 0; i < lengths[p]; ++i) {
-            const int digit = digitAt(text, starts[p] + i);
-            if (digit < 0)
-                return QDate();
-            parts[p] = parts[p] * 10 + digit;
+            const char16_t c = at(text, starts[p] + i);
+            if (c < u'0' || c > u'9')
+                return false;
+            parts[p] = parts[p] * 10 + int(c - u'0');
         }
     }
-    if (text.size() > 10 && text.at(10) != QLatin1Char(' ') && text.at(10) != QLatin1Char('T'))
+    return QDate::isValid(parts[0], parts[1], parts[2]);
+}
+
+QDate leadingIsoDay(const QString& text)
+{
+    int parts[3];
+    if (!readLeadingIsoDay(text, [](const QString& t, qsizetype i) { return t.at(i).unicode(); }, parts))
         return QDate();
     return QDate(parts[0], parts[1], parts[2]);
 }
@@ -94,25 +99,11 @@ QString ListDateText(const QVariant& stored)
 
 bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes])
 {
-    // The same shape as leadingIsoDay reads: its characters are ASCII, and
+    // The same shape as a stored day's text: its characters are ASCII, and
     // an ASCII byte is the character itself in UTF-8 (and in the engine's
     // decoding of a malformed text, which never takes it into a sequence).
-    if (stored.size() < 10 || stored[4] != '-' || stored[7] != '-')
-        return false;
-    if (stored.size() > 10 && stored[10] != ' ' && stored[10] != 'T')
-        return false;
-    int parts[3] = {0, 0, 0};
-    constexpr qsizetype starts[3] = {0, 5, 8};
-    constexpr qsizetype lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (qsizetype i = 0; i < lengths[p]; ++i) {
-            const char c = stored[starts[p] + i];
-            if (c < '0' || c > '9')
-                return false;
-            parts[p] = parts[p] * 10 + (c - '0');
-        }
-    }
-    if (!QDate::isValid(parts[0], parts[1], parts[2]))
+    int parts[3];
+    if (!readLeadingIsoDay(stored, [](QByteArrayView t, qsizetype i) { return char16_t(quint8(t[i])); }, parts))
         return false;
     // "dd-MMM-yyyy": the day's and the year's digits are the stored ones (a
     // valid year of four digits is written with four).

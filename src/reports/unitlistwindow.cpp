@@ -173,11 +173,11 @@ void UnitListWindow::IsiLV1()
             dates.set(*LV1, row, 2, query, 1);
             SetListCells(*LV1, row, 3, query, 2, 7);
             QByteArrayView stored;
-            qint64 number = 0;
-            if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, number)) {
-                auto known = pricesByNumber.constFind(number);
+            qint64 whole = 0;
+            if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, whole)) {
+                auto known = pricesByNumber.constFind(whole);
                 if (known == pricesByNumber.cend())
-                    known = pricesByNumber.insert(number, shownPrice());
+                    known = pricesByNumber.insert(whole, shownPrice());
                 LV1->SetCellUtf8(row, 10, known->text);
                 total += known->amount;
                 continue;
