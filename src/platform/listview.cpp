@@ -3,14 +3,12 @@
 #include "platform/storedtext.h"
 #include "platform/twips.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRawFont>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 #include <QVarLengthArray>
@@ -1034,19 +1032,8 @@ void ListView::BeginFill()
 void ListView::EndFill()
 {
     m_model->endFill();
-    if (Count() == 0)
-        return;
-    // The view answers a new current row by laying every row out at once,
-    // to find the row's place and scroll to it. A list on show at its top
-    // left, after a fill, has its first row in place already, and the new
-    // rows are laid out and painted whole once the paint comes: the row is
-    // made current and selected without that layout. (A list scrolled away,
-    // hidden, too low for a row or read aloud to the operator takes the
-    // view's own way.)
-    m_selectingFilled = isVisible() && !QAccessible::isActive() && verticalScrollBar()->value() == 0
-        && horizontalScrollBar()->value() == 0 && viewport()->height() >= 2 * fontMetrics().height();
-    SelectRow(0);
-    m_selectingFilled = false;
+    if (Count() > 0)
+        SelectRow(0);
 }
 
 int ListView::AddRow(const QString& text)
@@ -1106,26 +1093,4 @@ void ListView::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT KeyPressed(event->key());
     QTreeView::keyPressEvent(event);
-}
-
-void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    if (!m_selectingFilled || previous.isValid() || !current.isValid()) {
-        QTreeView::currentChanged(current, previous);
-        return;
-    }
-    // What the view does for the first current row of a new list, less the
-    // layout: the row is on show already, the whole list is painted again,
-    // and no cell takes typed text.
-    viewport()->update();
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-}
-
-void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    if (!m_selectingFilled) {
-        QTreeView::selectionChanged(selected, deselected);
-        return;
-    }
-    viewport()->update();
 }

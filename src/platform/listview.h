@@ -284,12 +284,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     ListModel* m_model;
-    // While a fill's first row is made current on a list that shows its top:
-    // the view leaves laying the rows out to the paint.
-    bool m_selectingFilled = false;
 };

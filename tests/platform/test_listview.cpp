@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QByteArray>
 #include <QImage>
-#include <QScrollBar>
 #include <QStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 
@@ -294,17 +294,6 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
 
 namespace {
 
-// A list that counts the times the view lays its rows out.
-class CountingListView : public ListView {
-public:
-    void doItemsLayout() override
-    {
-        ++layouts;
-        ListView::doItemsLayout();
-    }
-    int layouts = 0;
-};
-
 void FillRows(ListView& list, int rows, const QString& tag)
 {
     list.BeginFill();
@@ -335,14 +324,13 @@ QImage Painted(ListView& list)
 // A fill ends on its first row, current and selected, the list showing its top
 // left, whether it stood at the top or was scrolled away: read at once, moved
 // from by the keyboard at once, and painted as the view paints a row selected
-// its own way. A list on show at its top leaves laying its rows out to the
-// paint.
+// its own way.
 TEST(ListSelection, AFillEndsOnItsFirstRowCurrentSelectedAndShown)
 {
     enum class Scrolled { No, Down, Right };
     for (const Scrolled scrolled : {Scrolled::No, Scrolled::Down, Scrolled::Right}) {
         SCOPED_TRACE(int(scrolled));
-        CountingListView list;
+        ListView list;
         ListView expected;
         for (ListView* view : {static_cast<ListView*>(&list), &expected}) {
             AddWideColumns(*view);
@@ -354,9 +342,7 @@ TEST(ListSelection, AFillEndsOnItsFirstRowCurrentSelectedAndShown)
             if (scrolled == Scrolled::Right)
                 view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
         }
-        list.layouts = 0;
         FillRows(list, 250, QStringLiteral("baru"));
-        EXPECT_EQ(list.layouts, scrolled == Scrolled::No ? 0 : 1);
         EXPECT_EQ(list.SelectedRow(), 0);
         EXPECT_EQ(list.currentIndex(), list.listModel()->index(0, 0));
         EXPECT_TRUE(list.selectionModel()->isRowSelected(0, QModelIndex()));
@@ -371,7 +357,6 @@ TEST(ListSelection, AFillEndsOnItsFirstRowCurrentSelectedAndShown)
         expected.SelectRow(0);
         expected.scrollTo(expected.currentIndex());
         EXPECT_TRUE(Painted(list) == Painted(expected));
-        EXPECT_GE(list.layouts, 1);
         // The keyboard moves on from the first row before any paint.
         FillRows(list, 250, QStringLiteral("lagi"));
         QTest::keyClick(&list, Qt::Key_Down);
