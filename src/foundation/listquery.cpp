@@ -139,23 +139,6 @@ public:
         }
     }
 
-    bool utf8Texts(int first, int count, QByteArrayView* texts) const
-    {
-        for (int i = 0; i < count; ++i) {
-            sqlite3_value* value = sqlite3_column_value(m_statement, first + i);
-            switch (sqlite3_value_type(value)) {
-            case SQLITE_TEXT: {
-                const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                texts[i] = QByteArrayView(data, sqlite3_value_bytes(value));
-                break;
-            }
-            case SQLITE_NULL: texts[i] = QByteArrayView(); break;
-            default: return false;
-            }
-        }
-        return true;
-    }
-
 private:
     bool bind(int index, const QVariant& value)
     {
@@ -223,8 +206,6 @@ ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
 
 bool ListQuery::utf8Texts(int first, int count, QByteArrayView* texts) const
 {
-    if (m_engine)
-        return static_cast<const SqliteRows*>(m_rows.get())->SqliteRows::utf8Texts(first, count, texts);
     for (int i = 0; i < count; ++i) {
         QByteArrayView text;
         switch (read(first + i, text)) {
