@@ -2,6 +2,7 @@
 
 #include "foundation/regionalsettings.h"
 #include "foundation/startup.h"
+#include "platform/fonts.h"
 #include "platform/programstyle.h"
 #include "platform/theme.h"
 #include "shell/shellroutes.h"
@@ -11,6 +12,7 @@
 int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
     QApplication application(argc, argv);
+    StartReadingSystemFonts();
     UseCNumberFormInCLibrary();
     QApplication::setStyle(NewProgramStyle());
     QApplication::setApplicationName(QStringLiteral("merapu"));
