@@ -8,6 +8,7 @@
 #include "shell/shellroutes.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
@@ -27,5 +28,8 @@ int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& be
     SetStartupGlobals();
     ApplyCommandLine(QApplication::arguments());
     RunStartup();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The fonts' reading started above ends before the application goes.
+    QThreadPool::globalInstance()->waitForDone();
+    return code;
 }
