@@ -1,26 +1,18 @@
 #include "foundation/password.h"
 
+#include "platform/sodiumlibrary.h"
+
 #include <QByteArray>
-#include <sodium.h>
-
-namespace {
-
-bool sodiumReady()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
-
-} // namespace
 
 QString HashPassword(const QString& plain)
 {
-    if (!sodiumReady())
+    const SodiumFunctions* sodium = Sodium();
+    if (!sodium)
         return QString();
     const QByteArray bytes = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (sodium->crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                                  crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         return QString();
     return QString::fromLatin1(out);
@@ -35,13 +27,14 @@ bool VerifyPassword(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    if (!sodiumReady() || !IsPasswordHash(stored))
+    const SodiumFunctions* sodium = Sodium();
+    if (!sodium || !IsPasswordHash(stored))
         return false;
     const QByteArray hash = stored.toLatin1();
     if (hash.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray bytes = typed.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
-                                    static_cast<unsigned long long>(bytes.size()))
+    return sodium->crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
+                                            static_cast<unsigned long long>(bytes.size()))
            == 0;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -55,6 +56,78 @@ TEST(RibbonControl, ButtonsGoToTheirGroupsAndClicksReportKeyAndCaption)
     EXPECT_FALSE(ribbon.Click(QStringLiteral("k1")));
     QTest::mouseClick(ribbon.ButtonWidget(QStringLiteral("k2")), Qt::LeftButton);
     EXPECT_EQ(clicks.size(), 2);
+}
+
+// A bar with a button on its first tab and one on its second, laid out.
+struct TwoTabs {
+    Ribbon ribbon;
+    explicit TwoTabs(const ImageList& images)
+    {
+        ribbon.SetImageList(images);
+        ribbon.AddTab(QStringLiteral("t1"), QStringLiteral(" A "));
+        ribbon.AddTab(QStringLiteral("t2"), QStringLiteral(" B "));
+        ribbon.AddCat(QStringLiteral("g1"), QStringLiteral("t1"), QString(), false);
+        ribbon.AddCat(QStringLiteral("g2"), QStringLiteral("t2"), QString(), false);
+        ribbon.AddButton(QStringLiteral("k1"), QStringLiteral("g1"), QStringLiteral("ONE"), 7);
+        ribbon.AddButton(QStringLiteral("k2"), QStringLiteral("g2"), QStringLiteral("TWO"), 7);
+    }
+};
+
+ImageList OneIcon()
+{
+    ImageList images;
+    QPixmap icon(32, 32);
+    icon.fill(Qt::red);
+    images.Add(7, icon);
+    return images;
+}
+
+// A tab not shown yet has its page built when a button on it is asked for:
+// as laid out at Refresh, whatever changed since, and taking the bar's
+// enabled state.
+TEST(RibbonControl, PageNotShownIsBuiltAsLaidOutAtRefreshWithTheBarsEnabledState)
+{
+    TwoTabs bar(OneIcon());
+    Ribbon& ribbon = bar.ribbon;
+    ribbon.setEnabled(false);
+    ribbon.Refresh();
+    ribbon.SetImageList(ImageList());
+    ribbon.AddButton(QStringLiteral("k3"), QStringLiteral("g2"), QStringLiteral("THREE"), 7);
+    EXPECT_EQ(ribbon.findChild<QToolButton*>(QStringLiteral("k2")), nullptr);
+
+    QAbstractButton* two = ribbon.ButtonWidget(QStringLiteral("k2"));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->text(), QStringLiteral("TWO"));
+    EXPECT_FALSE(two->icon().isNull());
+    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k3")), nullptr);
+    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k2")), two); // built once
+
+    QSignalSpy clicks(&ribbon, &Ribbon::ButtonClick);
+    EXPECT_FALSE(two->isEnabled());
+    EXPECT_FALSE(ribbon.Click(QStringLiteral("k2")));
+    ribbon.setEnabled(true);
+    EXPECT_TRUE(ribbon.Click(QStringLiteral("k2")));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0], (QVariantList{QStringLiteral("k2"), QStringLiteral("TWO")}));
+}
+
+// Once the bar is on screen the other pages are built too, and a tab chosen
+// later shows its buttons at once.
+TEST(RibbonControl, PagesNotShownAreBuiltAfterTheBarIsPainted)
+{
+    TwoTabs bar(OneIcon());
+    Ribbon& ribbon = bar.ribbon;
+    ribbon.Refresh();
+    ribbon.resize(800, ribbon.height());
+    ribbon.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
+    QTRY_VERIFY(ribbon.findChild<QToolButton*>(QStringLiteral("k2")) != nullptr);
+    auto* two = ribbon.findChild<QToolButton*>(QStringLiteral("k2"));
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k2")), two);
+    ribbon.SelectTab(QStringLiteral("t2"));
+    EXPECT_TRUE(two->isVisible());
+    EXPECT_FALSE(ribbon.ButtonWidget(QStringLiteral("k1"))->isVisible());
 }
 
 // The start-up theme, and a theme number the bar does not know drawn as it.
