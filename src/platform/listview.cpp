@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <sys/mman.h>
 
@@ -538,18 +539,31 @@ int ListModel::addNumberedRow(int number)
     if (appendRow()) {
         Cell& cell = cells()[at(row, 0)];
         if (number >= 0 && number < 10000000) {
-            // Up to seven digits: packed into the cell as they are made,
-            // the last digit made (the first of the text) in the lowest byte.
+            // Up to seven digits, made two at a time from the last and
+            // packed into the cell as they are made: each pair goes before
+            // the digits made already (the first digit in the lowest byte),
+            // all in a register.
+            static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
+                                            "25262728293031323334353637383940414243444546474849"
+                                            "50515253545556575859606162636465666768697071727374"
+                                            "75767778798081828384858687888990919293949596979899";
             quint64 packed = 0;
-            quint32 length = 0;
+            size_t length = 0;
             quint32 rest = quint32(number);
-            do {
-                packed = (packed << 8) | quint64('0' + rest % 10);
-                rest /= 10;
-                ++length;
-            } while (rest != 0);
+            while (rest >= 100) {
+                packed = (packed << 16) | qFromLittleEndian<quint16>(Pairs + 2 * (rest % 100));
+                rest /= 100;
+                length += 2;
+            }
+            if (rest >= 10) {
+                packed = (packed << 16) | qFromLittleEndian<quint16>(Pairs + 2 * rest);
+                length += 2;
+            } else {
+                packed = (packed << 8) | quint64('0' + rest);
+                length += 1;
+            }
             cell.offset = quint32(packed);
-            cell.length = quint32(packed >> 32) | InlineCell | (length << InlineShift);
+            cell.length = quint32(packed >> 32) | InlineCell | (quint32(length) << InlineShift);
         } else {
             char digits[16];
             size_t length = 0;

@@ -25,16 +25,15 @@ QString col(const char* name)
     return QString::fromLatin1(name);
 }
 
-// The prices of one fill shown so far, by the whole number stored: the amount
-// a price cell shows and the row whose cell shows it. Open addressing in a
-// table at most half full, so that a look-up mostly reads one slot (a
-// shop's few thousand prices fit in a few pages).
+// The prices of one fill shown so far, by the whole number stored, with the
+// row whose cell shows it. Open addressing in a table at most half full, of
+// slots of sixteen bytes, so that a look-up mostly reads one slot (a shop's
+// few thousand prices take a few pages).
 class PricesByNumber {
 public:
     struct Price {
         qint64 whole = 0;
-        double amount = 0;
-        int row = -1; // -1: an empty slot
+        qint32 row = -1; // -1: an empty slot
     };
 
     PricesByNumber()
@@ -227,16 +226,16 @@ void UnitListWindow::IsiLV1()
             QByteArrayView stored;
             qint64 whole = 0;
             if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, whole)) {
+                // The number is exactly the amount its text reads as.
                 PricesByNumber::Price& known = pricesByNumber.find(whole);
                 if (known.row >= 0) {
                     LV1->CopyCell(row, 10, known.row, 10);
-                    total += known.amount;
                 } else {
-                    const double shown = showPrice(row);
-                    known = {whole, shown, row};
+                    showPrice(row);
+                    known = {whole, row};
                     pricesByNumber.added();
-                    total += shown;
                 }
+                total += double(whole);
                 continue;
             }
             const QByteArray price = query.key(9);
