@@ -204,17 +204,34 @@ ListQuery::Held ListQuery::read(int column, QByteArrayView& text) const
     return m_rows ? m_rows->read(column, text) : Held::Null;
 }
 
-bool ListQuery::utf8Texts(int first, int count, QByteArrayView* texts) const
+namespace {
+
+// The run's texts through the reading of the rows given, called directly.
+template<typename Read>
+bool readTexts(int first, int count, QByteArrayView* texts, Read read)
 {
     for (int i = 0; i < count; ++i) {
         QByteArrayView text;
         switch (read(first + i, text)) {
-        case Held::Utf8: texts[i] = text; break;
-        case Held::Null: texts[i] = QByteArrayView(); break;
-        case Held::Other: return false;
+        case ListQuery::Held::Utf8: texts[i] = text; break;
+        case ListQuery::Held::Null: texts[i] = QByteArrayView(); break;
+        case ListQuery::Held::Other: return false;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool ListQuery::utf8Texts(int first, int count, QByteArrayView* texts) const
+{
+    if (m_engine) {
+        // The engine's reading inlined into the run's loop.
+        const auto* rows = static_cast<const SqliteRows*>(m_rows.get());
+        return readTexts(first, count, texts,
+                         [rows](int column, QByteArrayView& text) { return rows->SqliteRows::read(column, text); });
+    }
+    return readTexts(first, count, texts, [this](int column, QByteArrayView& text) { return read(column, text); });
 }
 
 bool ListQuery::isActive() const

@@ -122,21 +122,6 @@ bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes])
     return true;
 }
 
-bool PlainWholeNumber(QByteArrayView text, qint64& number)
-{
-    // Fifteen digits stay below 2^53: the double of the number is exact.
-    if (text.isEmpty() || text.size() > 15)
-        return false;
-    qint64 value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    number = value;
-    return true;
-}
-
 QString LongDateText(const QDate& day)
 {
     if (!day.isValid())

@@ -30,7 +30,21 @@ bool ListDateTextOfUtf8(QByteArrayView stored, char (&text)[ListDateTextBytes]);
 // else (an amount as the program stores it), which every reading of the
 // text as an amount takes exactly (LeadingNumber gives it as a double);
 // false for any other text.
-bool PlainWholeNumber(QByteArrayView text, qint64& number);
+inline bool PlainWholeNumber(QByteArrayView text, qint64& number)
+{
+    // Fifteen digits stay below 2^53: the double of the number is exact.
+    if (text.isEmpty() || text.size() > 15)
+        return false;
+    qint64 value = 0;
+    for (const char c : text) {
+        const unsigned digit = unsigned(quint8(c)) - unsigned('0');
+        if (digit > 9)
+            return false;
+        value = value * 10 + qint64(digit);
+    }
+    number = value;
+    return true;
+}
 
 // A day as the printed period shows it, "dd MMMM yyyy" in English:
 // 04 June 2010.

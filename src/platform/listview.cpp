@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <sys/mman.h>
 
@@ -532,27 +533,55 @@ int ListModel::addRow(const QString& text)
 
 int ListModel::addNumberedRow(int number)
 {
-    char digits[16];
-    qsizetype length = 0;
-    const bool negative = number < 0;
-    quint64 rest = negative ? quint64(-qint64(number)) : quint64(number);
-    do {
-        digits[length++] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (negative)
-        digits[length++] = '-';
     const int row = m_rowCount;
     if (!m_filling)
         beginInsertRows(QModelIndex(), row, row);
     if (appendRow()) {
-        char text[sizeof(digits)];
-        std::reverse_copy(digits, digits + length, text);
         Cell& cell = cells()[at(row, 0)];
-        if (size_t(length) <= InlineChars)
-            packInline(cell, text, size_t(length));
-        else if (char* out = allocate(cell, size_t(length), false))
-            std::memcpy(out, text, size_t(length));
+        if (number >= 0 && number < 10000000) {
+            // Up to seven digits, made two at a time from the last and
+            // packed into the cell as they are made: each pair goes before
+            // the digits made already (the first digit in the lowest byte),
+            // all in a register.
+            static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
+                                            "25262728293031323334353637383940414243444546474849"
+                                            "50515253545556575859606162636465666768697071727374"
+                                            "75767778798081828384858687888990919293949596979899";
+            quint64 packed = 0;
+            size_t length = 0;
+            quint32 rest = quint32(number);
+            while (rest >= 100) {
+                packed = (packed << 16) | qFromLittleEndian<quint16>(Pairs + 2 * (rest % 100));
+                rest /= 100;
+                length += 2;
+            }
+            if (rest >= 10) {
+                packed = (packed << 16) | qFromLittleEndian<quint16>(Pairs + 2 * rest);
+                length += 2;
+            } else {
+                packed = (packed << 8) | quint64('0' + rest);
+                length += 1;
+            }
+            cell.offset = quint32(packed);
+            cell.length = quint32(packed >> 32) | InlineCell | (quint32(length) << InlineShift);
+        } else {
+            char digits[16];
+            size_t length = 0;
+            const bool negative = number < 0;
+            quint64 rest = negative ? quint64(-qint64(number)) : quint64(number);
+            do {
+                digits[length++] = char('0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            if (negative)
+                digits[length++] = '-';
+            char text[sizeof(digits)];
+            std::reverse_copy(digits, digits + length, text);
+            if (length <= InlineChars)
+                packInline(cell, text, length);
+            else if (char* out = allocate(cell, length, false))
+                std::memcpy(out, text, length);
+        }
         ++m_rowCount;
     }
     if (!m_filling)
@@ -590,16 +619,13 @@ void ListModel::setCellsUtf8(int row, int column, const QByteArrayView* texts, i
 {
     if (count <= 0)
         return;
-    size_t bytes = 0;
-    size_t longest = 0;
-    for (int i = 0; i < count; ++i) {
-        bytes += size_t(texts[i].size());
-        longest = std::max(longest, size_t(texts[i].size()));
-    }
-    // Outside a fill, or where the texts may not all fit as they are, each
-    // cell goes its own way.
+    // What the store may take without growing (offsets are 32 bits): a
+    // text beyond it, like one not plain, goes the long way with the rest
+    // of the run.
+    const size_t room = std::min<size_t>(m_text.capacity(), 0xFFFFFFFFu);
+    // Outside a fill each cell goes its own way.
     if (!m_filling || row < 0 || row >= m_rowCount || column < 0 || size_t(column) + size_t(count) > m_stride
-        || longest > LengthMask || m_textUsed + bytes > 0xFFFFFFFFu || !m_text.reserve(m_textUsed + bytes)) {
+        || m_textUsed > room) {
         for (int i = 0; i < count; ++i)
             setCellUtf8(row, column + i, texts[i]);
         return;
@@ -610,22 +636,29 @@ void ListModel::setCellsUtf8(int row, int column, const QByteArrayView* texts, i
     for (int i = 0; i < count; ++i) {
         const char* from = texts[i].data();
         const size_t size = size_t(texts[i].size());
+        bool stored;
         if (size == 0) {
             out[i] = Cell();
-        } else if (!isAscii(from, size)) {
-            // Decoded the long way, which takes room as it needs it: the
-            // rest of the run goes that way too.
+            stored = true;
+        } else if (size <= InlineChars) {
+            stored = packPlain(out[i], from, size);
+        } else if (size <= room - used && size <= LengthMask) {
+            stored = copyPlain(store + used, from, size);
+            if (stored) {
+                out[i].offset = quint32(used);
+                out[i].length = quint32(size);
+                used += size;
+            }
+        } else {
+            stored = false;
+        }
+        if (!stored) {
+            // Decoded, or given room, the long way, which takes room as it
+            // needs it.
             m_textUsed = used;
             for (int j = i; j < count; ++j)
                 storeUtf8(out[j], texts[j]);
             return;
-        } else if (size <= InlineChars) {
-            packInline(out[i], from, size);
-        } else {
-            std::memcpy(store + used, from, size);
-            out[i].offset = quint32(used);
-            out[i].length = quint32(size);
-            used += size;
         }
     }
     m_textUsed = used;
@@ -638,7 +671,7 @@ QString ListModel::cell(int row, int column) const
     return text(cells()[at(row, column)]);
 }
 
-void ListModel::copyCell(int row, int column, int fromRow, int fromColumn)
+void ListModel::copyCellSlowly(int row, int column, int fromRow, int fromColumn)
 {
     if (row < 0 || row >= m_rowCount || column < 0 || fromRow < 0 || fromRow >= m_rowCount || fromColumn < 0)
         return;

@@ -7,6 +7,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <vector>
 
@@ -65,7 +68,17 @@ public:
     QString cell(int row, int column) const;
     // Gives the cell the text of another cell of the list, sharing its
     // storage (a text repeated on many rows is kept once).
-    void copyCell(int row, int column, int fromRow, int fromColumn);
+    void copyCell(int row, int column, int fromRow, int fromColumn)
+    {
+        // A fill's cells within the rows and columns there are: the cell
+        // alone; anything else the long way.
+        if (m_filling && unsigned(row) < unsigned(m_rowCount) && unsigned(fromRow) < unsigned(m_rowCount)
+            && unsigned(column) < m_stride && unsigned(fromColumn) < m_stride) {
+            cells()[at(row, column)] = cells()[at(fromRow, fromColumn)];
+            return;
+        }
+        copyCellSlowly(row, column, fromRow, fromColumn);
+    }
     void setCellColour(int row, int column, const QColor& colour);
     void setRowColour(int row, const QColor& colour);
     QColor cellColour(int row, int column) const;
@@ -152,23 +165,31 @@ private:
     void store(int row, int column, const QString& text);
     void storeUtf8(Cell& cell, QByteArrayView utf8);
     void setCellUtf8Slowly(int row, int column, QByteArrayView utf8);
+    void copyCellSlowly(int row, int column, int fromRow, int fromColumn);
+    static constexpr quint64 HighBits = 0x8080808080808080ull;
+    static quint64 load64(const char* bytes)
+    {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        return word;
+    }
+    static quint32 load32(const char* bytes)
+    {
+        quint32 word;
+        std::memcpy(&word, bytes, 4);
+        return word;
+    }
     // Whether no byte has its high bit set, eight bytes at a time.
     static bool isAscii(const char* bytes, size_t size)
     {
-        constexpr quint64 HighBits = 0x8080808080808080ull;
         quint64 high = 0;
         size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes + i, 8);
-            high |= word;
-        }
+        for (; i + 8 <= size; i += 8)
+            high |= load64(bytes + i);
         if (i < size) {
             if (size >= 8) {
                 // The last eight bytes, some of them looked at already.
-                quint64 word;
-                std::memcpy(&word, bytes + size - 8, 8);
-                high |= word;
+                high |= load64(bytes + size - 8);
             } else {
                 for (; i < size; ++i)
                     high |= quint8(bytes[i]);
@@ -176,8 +197,70 @@ private:
         }
         return (high & HighBits) == 0;
     }
+    // Packs a plain text of 1 to InlineChars bytes into its cell, reading
+    // no byte outside it; false, leaving the cell as it was, when a byte has
+    // its high bit set.
+    static bool packPlain(Cell& cell, const char* bytes, size_t size)
+    {
+        quint64 packed;
+        if (size >= 4) {
+            // Two words of four, overlapping where the text is shorter than
+            // eight: the bytes they share are the same bytes.
+            packed = quint64(load32(bytes)) | (quint64(load32(bytes + size - 4)) << (8 * (size - 4)));
+        } else {
+            const size_t middle = size / 2;
+            packed = quint64(quint8(bytes[0])) | (quint64(quint8(bytes[middle])) << (8 * middle))
+                     | (quint64(quint8(bytes[size - 1])) << (8 * (size - 1)));
+        }
+        if (packed & HighBits)
+            return false;
+        cell.offset = quint32(packed);
+        cell.length = quint32(packed >> 32) | InlineCell | (quint32(size) << InlineShift);
+        return true;
+    }
+    // Copies a text of at least eight bytes to `to` and tells whether it is
+    // plain, in one pass: sixteen bytes a step, the last step ending at the
+    // text's end (overlapping bytes copied already), and a text of eight to
+    // fifteen bytes as two such words of eight, so that no byte outside the
+    // text is read or written.
+    static bool copyPlain(char* to, const char* from, size_t size)
+    {
+        if (size < 16) {
+            const quint64 first = load64(from);
+            const quint64 last = load64(from + size - 8);
+            std::memcpy(to, &first, 8);
+            std::memcpy(to + size - 8, &last, 8);
+            return ((first | last) & HighBits) == 0;
+        }
+#if defined(__SSE2__)
+        __m128i high = _mm_setzero_si128();
+        for (size_t i = 0; i + 16 < size; i += 16) {
+            const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), word);
+            high = _mm_or_si128(high, word);
+        }
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16), last);
+        return _mm_movemask_epi8(_mm_or_si128(high, last)) == 0;
+#else
+        quint64 high = 0;
+        for (size_t i = 0; i + 16 < size; i += 16) {
+            const quint64 first = load64(from + i);
+            const quint64 second = load64(from + i + 8);
+            std::memcpy(to + i, &first, 8);
+            std::memcpy(to + i + 8, &second, 8);
+            high |= first | second;
+        }
+        const quint64 first = load64(from + size - 16);
+        const quint64 second = load64(from + size - 8);
+        std::memcpy(to + size - 16, &first, 8);
+        std::memcpy(to + size - 8, &second, 8);
+        return ((high | first | second) & HighBits) == 0;
+#endif
+    }
     // Stores a plain (ASCII) text where the store has room for it; false,
-    // storing nothing, for any other.
+    // storing nothing, for any other (what it copied past the store's end
+    // before it saw a high bit stays unused).
     bool storePlain(Cell& cell, QByteArrayView utf8)
     {
         const size_t size = size_t(utf8.size());
@@ -185,16 +268,11 @@ private:
             cell = Cell();
             return true;
         }
-        if (size <= InlineChars) {
-            if (!isAscii(utf8.data(), size))
-                return false;
-            packInline(cell, utf8.data(), size);
-            return true;
-        }
+        if (size <= InlineChars)
+            return packPlain(cell, utf8.data(), size);
         if (m_textUsed + size > m_text.capacity() || m_textUsed + size > 0xFFFFFFFFu || size > LengthMask
-            || !isAscii(utf8.data(), size))
+            || !copyPlain(m_text.data() + m_textUsed, utf8.data(), size))
             return false;
-        std::memcpy(m_text.data() + m_textUsed, utf8.data(), size);
         cell.offset = quint32(m_textUsed);
         cell.length = quint32(size);
         m_textUsed += size;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,55 @@ QString col(const char* name)
 {
     return QString::fromLatin1(name);
 }
+
+// The prices of one fill shown so far, by the whole number stored, with the
+// row whose cell shows it. Open addressing in a table at most half full, of
+// slots of sixteen bytes, so that a look-up mostly reads one slot (a shop's
+// few thousand prices take a few pages).
+class PricesByNumber {
+public:
+    struct Price {
+        qint64 whole = 0;
+        qint32 row = -1; // -1: an empty slot
+    };
+
+    PricesByNumber()
+        : m_slots(size_t(1) << m_bits)
+    {
+    }
+
+    // The number's slot: its price, or the empty slot where it goes (fill
+    // it, then call added()).
+    Price& find(qint64 whole)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = slotOf(whole);
+        while (m_slots[at].row >= 0 && m_slots[at].whole != whole)
+            at = (at + 1) & mask;
+        return m_slots[at];
+    }
+
+    // A price was put into the slot find() gave; the slots it gave go.
+    void added()
+    {
+        if (++m_count * 2 <= m_slots.size())
+            return;
+        std::vector<Price> old(size_t(1) << ++m_bits);
+        old.swap(m_slots);
+        for (const Price& price : old)
+            if (price.row >= 0)
+                find(price.whole) = price;
+    }
+
+private:
+    size_t slotOf(qint64 whole) const
+    {
+        return size_t((quint64(whole) * 0x9E3779B97F4A7C15ull) >> (64 - m_bits));
+    }
+    int m_bits = 8;
+    size_t m_count = 0;
+    std::vector<Price> m_slots;
+};
 
 } // namespace
 
@@ -148,21 +198,22 @@ void UnitListWindow::IsiLV1()
     // sum the shop can reach exactly.
     double total = 0;
     // Rows come by date and a shop's prices repeat, so the texts of one day
-    // and of one price are made once per fill and shared by the rows.
-    // Both kept in UTF-8, put into the cells as they are.
+    // and of one price are made once per fill and shared by the rows: a
+    // price's cell shares the text of the first row that showed it.
     ListDateCells dates;
     struct ShownPrice {
         double amount;
-        QByteArray text;
+        int row;
     };
     QHash<QByteArray, ShownPrice> prices;
     // A price of digits alone goes by its number: one look-up of a whole
     // number instead of the text's, and texts of the same number (a leading
     // zero) share the amount they all read as.
-    QHash<qint64, ShownPrice> pricesByNumber;
-    const auto shownPrice = [&query] {
+    PricesByNumber pricesByNumber;
+    const auto showPrice = [this, &query](int row) {
         const double shown = ShownAmount(query.value(9).toString());
-        return ShownPrice{shown, FormatAmount(shown).toUtf8()};
+        LV1->SetCellUtf8(row, 10, FormatAmount(shown).toUtf8());
+        return shown;
     };
     LV1->BeginFill();
     if (ran) {
@@ -175,20 +226,29 @@ void UnitListWindow::IsiLV1()
             QByteArrayView stored;
             qint64 whole = 0;
             if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, whole)) {
-                auto known = pricesByNumber.constFind(whole);
-                if (known == pricesByNumber.cend())
-                    known = pricesByNumber.insert(whole, shownPrice());
-                LV1->SetCellUtf8(row, 10, known->text);
-                total += known->amount;
+                // The number is exactly the amount its text reads as.
+                PricesByNumber::Price& known = pricesByNumber.find(whole);
+                if (known.row >= 0) {
+                    LV1->CopyCell(row, 10, known.row, 10);
+                } else {
+                    showPrice(row);
+                    known = {whole, row};
+                    pricesByNumber.added();
+                }
+                total += double(whole);
                 continue;
             }
             const QByteArray price = query.key(9);
             if (!price.isNull()) {
                 auto known = prices.constFind(price);
-                if (known == prices.cend())
-                    known = prices.insert(QByteArray(price.constData(), price.size()), shownPrice());
-                LV1->SetCellUtf8(row, 10, known->text);
-                total += known->amount;
+                if (known == prices.cend()) {
+                    const double shown = showPrice(row);
+                    prices.insert(QByteArray(price.constData(), price.size()), ShownPrice{shown, row});
+                    total += shown;
+                } else {
+                    LV1->CopyCell(row, 10, known->row, 10);
+                    total += known->amount;
+                }
             }
         }
     }

@@ -15,7 +15,12 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <climits>
 #include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 TEST(ListCells, TextsReadBackAsTheyWentIn)
 {
@@ -187,6 +192,65 @@ TEST(ListCells, ARunOfTextsReadsBackAsEachWentIn)
     EXPECT_EQ(list.Cell(0, 2), StoredUtf8Text(texts[3]));
     EXPECT_EQ(list.Cell(0, 3), StoredUtf8Text(texts[4]));
     EXPECT_EQ(list.Cell(0, 4), StoredUtf8Text(texts[3]));
+}
+
+// Plain texts are copied and checked in words of eight and sixteen bytes:
+// every length around those steps and the inline cell's seven reads back,
+// plain and with a byte not plain at each place, the text ending where its
+// memory ends (a byte read past it would fault), one by one and as a run.
+TEST(ListCells, TextsOfEveryLengthReadBackAsTheyWentIn)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    char* memory = static_cast<char*>(
+        mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(memory, MAP_FAILED);
+    ASSERT_EQ(mprotect(memory + page, size_t(page), PROT_NONE), 0);
+    char* const end = memory + page;
+
+    ListView list;
+    list.AddColumn(QStringLiteral("No"), 600);
+    list.AddColumn(QStringLiteral("Satu"), 1000);
+    list.AddColumn(QStringLiteral("Deret"), 1000);
+    list.AddColumn(QStringLiteral("Sesudah"), 1000);
+    constexpr int Longest = 40;
+    std::vector<QString> expected;
+    list.BeginFill();
+    for (int size = 1; size <= Longest; ++size) {
+        // -1: plain throughout; else the place of a two-byte character.
+        for (int odd = -1; odd + 1 < size; ++odd) {
+            char* text = end - size;
+            for (int i = 0; i < size; ++i)
+                text[i] = char('A' + (size + i) % 26);
+            if (odd >= 0) {
+                text[odd] = '\xc3';
+                text[odd + 1] = '\xa9';
+            }
+            const QByteArrayView utf8(text, size);
+            const int row = list.AddNumberedRow(list.Count() + 1);
+            list.SetCellUtf8(row, 1, utf8);
+            const QByteArrayView run[] = {utf8, "sesudah"};
+            list.SetCellsUtf8(row, 2, run, 2);
+            expected.push_back(QString::fromUtf8(text, size));
+        }
+    }
+    list.EndFill();
+    ASSERT_EQ(list.Count(), int(expected.size()));
+    for (int row = 0; row < list.Count(); ++row) {
+        SCOPED_TRACE(expected[size_t(row)].toStdString());
+        EXPECT_EQ(list.Cell(row, 1), expected[size_t(row)]);
+        EXPECT_EQ(list.Cell(row, 2), expected[size_t(row)]);
+        EXPECT_EQ(list.Cell(row, 3), QStringLiteral("sesudah"));
+    }
+    munmap(memory, size_t(2 * page));
+
+    // Row numbers on both sides of the seven digits a cell holds itself.
+    const int numbers[] = {0, 7, 10, 999999, 1000000, 9999999, 10000000, 123456789, -1, -999999, INT_MAX, INT_MIN};
+    list.BeginFill();
+    for (const int number : numbers)
+        list.AddNumberedRow(number);
+    list.EndFill();
+    for (int row = 0; row < int(std::size(numbers)); ++row)
+        EXPECT_EQ(list.Cell(row, 0), QString::number(numbers[row]));
 }
 
 // A cell that takes another's text reads it as its own, and keeps it when

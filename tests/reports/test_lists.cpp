@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -279,6 +280,34 @@ TEST_F(ListWindows, TotalIsTheSumOfThePriceCellsShown)
     EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("3,000,004,539"));
     EXPECT_EQ(ColumnCells(window->LV1, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
                                                         "12", "13", "14"}));
+}
+
+// A price shown on an earlier row is shown again from that row's cell: many
+// distinct prices, each on rows far apart, amid prices that are not whole
+// numbers, through a refill of the same window.
+TEST_F(ListWindows, PricesSeenBeforeShowAsOnTheirFirstRow)
+{
+    constexpr int Distinct = 300;
+    const auto priceOf = [](int n) {
+        return n % 7 == 0 ? QStringLiteral("%1.5").arg(n) : QString::number(1000 + n % Distinct * 250);
+    };
+    QStringList expected;
+    qint64 total = 0;
+    db().transaction();
+    for (int n = 0; n < 3 * Distinct; ++n) {
+        ASSERT_TRUE(InsertUnit(db(), Bought(QStringLiteral("P%1").arg(n), At(2012, 3, 9, n / 60, n % 60), priceOf(n))));
+        const qint64 shown = n % 7 == 0 ? n + 1 : 1000 + n % Distinct * 250;
+        expected << QLocale(QLocale::English).toString(shown);
+        total += shown;
+    }
+    db().commit();
+
+    CcPembelian* window = CcPembelian::Instance();
+    for (int fill = 0; fill < 2; ++fill) {
+        window->IsiLV1();
+        EXPECT_EQ(ColumnCells(window->LV1, 10), expected);
+        EXPECT_EQ(window->TxtTotalHargaBeli->text(), QLocale(QLocale::English).toString(total));
+    }
 }
 
 TEST_F(ListWindows, TypingInTheConditionBoxRefillsAtEveryLetterAndKeepsTheFocus)
