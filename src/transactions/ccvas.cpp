@@ -353,7 +353,12 @@ void CcVAS::fill(ListQuery& query)
         const QByteArrayView storedState = texts.view[StateField];
         const SharedStateCells::Cell* state = storedState.isEmpty() ? nullptr : shownStates.cellOf(storedState);
         texts.view[StateField] = QByteArrayView();
-        LV1->SetCellsUtf8(row, 1, texts.view, Fields);
+        // A new row's cells are empty: the run ends with its last text (a
+        // unit without costs has none after its purchase's day).
+        int count = Fields;
+        while (count > 0 && texts.view[count - 1].isEmpty())
+            --count;
+        LV1->SetCellsUtf8(row, 1, texts.view, count);
         for (int d = 0; d < DayFields; ++d) {
             const int column = DayField[d] + 1;
             const SharedDayCells::Cell& day = dayCells[d];
