@@ -1,6 +1,7 @@
 #include "transactions/ccpenjualaninputcari.h"
 
 #include "foundation/connection.h"
+#include "foundation/listquery.h"
 #include "foundation/listread.h"
 #include "foundation/sqldialect.h"
 #include "platform/fonts.h"
@@ -21,6 +22,26 @@
 namespace {
 
 const QString Placeholder = QStringLiteral("Cari...");
+
+// The picker's fields: the serial, the name and the condition shown without
+// their blanks at both ends, then the description, the added value and the
+// sale state as stored.
+constexpr int PickerFields = 6;
+constexpr int TrimmedFields = 3;
+
+// A stored text without the blanks at both ends (only blanks, as the
+// database's TRIM sees them): a blank is one byte in UTF-8 and never part of
+// another character.
+QByteArrayView WithoutBlanks(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    return text.sliced(from, to - from);
+}
 
 } // namespace
 
@@ -89,12 +110,32 @@ void CcPenjualanInputCari::fill(ListQuery& query)
     // The list is emptied first: a refused statement leaves it empty.
     LV1->BeginFill();
     const QString saranHarga = QStringLiteral("Saran harga");
+    const QByteArray saranHargaUtf8 = saranHarga.toUtf8();
     int number = 0;
     while (query.isActive() && query.next()) {
         const int row = LV1->AddNumberedRow(++number);
-        SetTrimmedListCells(*LV1, row, 1, query, 0, 3);
+        // Cells 1 to 3 hold fields 0 to 2 without their blanks at both ends,
+        // 4 and 5 fields 3 and 4, 6 the same words on every row and 7 field
+        // 5. Left unset: utf8Texts sets every one it reads.
+        union Texts {
+            Texts() {}
+            QByteArrayView view[PickerFields + 1];
+        } texts;
+        if (query.utf8Texts(0, PickerFields, texts.view)) {
+            for (int i = 0; i < TrimmedFields; ++i)
+                texts.view[i] = WithoutBlanks(texts.view[i]);
+            texts.view[6] = texts.view[5];
+            // The words are kept once: every later row takes the first row's
+            // cell.
+            texts.view[5] = row == 0 ? QByteArrayView(saranHargaUtf8) : QByteArrayView();
+            LV1->SetCellsUtf8(row, 1, texts.view, PickerFields + 1);
+            if (row != 0)
+                LV1->CopyCell(row, 6, 0, 6);
+            continue;
+        }
+        // A value that reads only the long way: each field by itself.
+        SetTrimmedListCells(*LV1, row, 1, query, 0, TrimmedFields);
         SetListCells(*LV1, row, 4, query, 3, 2);
-        // The same words on every row, kept once.
         if (row == 0)
             LV1->SetCell(row, 6, saranHarga);
         else

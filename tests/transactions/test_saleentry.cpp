@@ -2,6 +2,8 @@
 #include "entryfixture.h"
 
 #include "foundation/amountwords.h"
+#include "foundation/listquery.h"
+#include "foundation/listtexts.h"
 #include "platform/listview.h"
 #include "platform/printcanvas.h"
 #include "platform/pushbutton.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTest>
 
 class SaleEntryTest : public EntryTest {
@@ -454,4 +457,55 @@ TEST_F(SaleEntryWindow, PickerThatCannotReadItsListSaysSo)
     QTest::keyClicks(picker->TxtCari, QStringLiteral("Al"));
     QTest::keyClick(picker->TxtCari, Qt::Key_Return);
     EXPECT_EQ(messages.count(), 2);
+}
+
+TEST_F(SaleEntryWindow, PickerCellsReadAsTheStoredValuesDo)
+{
+    // The picker against the driver's own reading of its statement: the
+    // serial, the name and the condition without the blanks at both ends
+    // (blanks only), the rest as stored, for texts of every shape.
+    const QList<QVariant> texts{QByteArray("  A1  "), QByteArray("\tB2 "), QByteArray("   "), QByteArray(""),
+                                QVariant(QMetaType::fromType<QByteArray>()), QByteArray(" P\xc3\xa2t\xc3\xa9 "),
+                                QByteArray(" \xe6\xb5\x8b\xe8\xaf\x95"), QByteArray(" rusak \xff "),
+                                QByteArray("\xc3 "), QByteArray("panjang sekali untuk sebuah sel daftar  ")};
+    const QStringList columns = PickerColumns();
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("CAST(? AS TEXT)");
+    QSqlQuery insert(db());
+    ASSERT_TRUE(insert.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                                   .arg(Tx(Tbl::TRANSAKSIJUALBELI), Tx(Col::Kode), columns.join(QLatin1Char(',')),
+                                        marks.join(QLatin1Char(',')))));
+    const int rows = 3 * int(texts.size());
+    for (int n = 0; n < rows; ++n) {
+        insert.addBindValue(QStringLiteral("K%1").arg(n, 3, 10, QLatin1Char('0')));
+        for (int field = 0; field < columns.size(); ++field)
+            // The state is never the one of a sold unit.
+            insert.addBindValue(texts[(n + field * 3) % texts.size()]);
+        ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+    }
+    QSqlQuery stored(db());
+    ASSERT_TRUE(RunListStatement(stored, db(), UnsoldUnitsStatement()));
+    QList<QStringList> expected;
+    while (stored.next()) {
+        QStringList cells{QString::number(expected.size() + 1)};
+        for (int field = 0; field < 3; ++field)
+            cells << TrimBlanks(stored.value(field).toString());
+        cells << stored.value(3).toString() << stored.value(4).toString() << QStringLiteral("Saran harga")
+              << stored.value(5).toString();
+        expected << cells;
+    }
+    ASSERT_GT(expected.size(), 0);
+
+    CcPenjualanInput* sale = open();
+    sale->CmdCari_Click();
+    CcPenjualanInputCari* picker = CcPenjualanInputCari::Peek();
+    ASSERT_NE(picker, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(picker->LV1->Count(), expected.size());
+        for (int row = 0; row < int(expected.size()); ++row)
+            for (int column = 0; column <= 7; ++column)
+                EXPECT_EQ(picker->LV1->Cell(row, column), expected[row][column]) << row << ", " << column;
+        picker->IsiLV1();
+    }
 }

@@ -2,10 +2,13 @@
 #include "entryfixture.h"
 
 #include "foundation/amountwords.h"
+#include "foundation/listquery.h"
+#include "foundation/listtexts.h"
 #include "platform/listview.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "transactions/entrychecks.h"
+#include "transactions/unitrow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTest>
 
 class CostList : public EntryTest {
@@ -497,4 +501,97 @@ TEST_F(CostEntryKeepsStoredCosts, OnTheServerMysql)
     REQUIRE_TEST_SERVER(server);
     openMysql(server, QStringLiteral("t_costs_unchanged"));
     check();
+}
+
+TEST_F(CostList, EveryCellReadsAsTheStoredValueDoes)
+{
+    // The list against the driver's own reading of the same statement: a
+    // text as it reads, a day as ListDateText gives it and the state in
+    // capitals, for stored texts of every shape. More distinct days than
+    // the fill first makes room for, each coming back in another column and
+    // further down, and states, days and names with broken UTF-8.
+    const QList<QVariant> oddDays{QByteArray("2012-03-06T10:00:00"), QByteArray("2012-03-06"),
+                                  QByteArray("2012-03-06 23:59:59"), QByteArray("2012-03-06x"),
+                                  QByteArray("2012-3-6"), QByteArray(""), QVariant(QMetaType::fromType<QByteArray>()),
+                                  QByteArray("2012-02-30 00:00:00"), QByteArray("06/03/2012"),
+                                  QByteArray("2012-03-06 \xff"), QByteArray("2012-03-0\xff 00:00:00"),
+                                  QByteArray("0000-01-01 00:00:00")};
+    const QList<QVariant> states{QByteArray("belum terjual"), QByteArray("SUDAH TERJUAL"), QByteArray("Stra\xc3\x9f" "e"),
+                                 QByteArray("rusak \xff"), QByteArray(""), QVariant(QMetaType::fromType<QByteArray>()),
+                                 QByteArray("keadaan yang sangat panjang sekali untuk sebuah status"),
+                                 QByteArray("keadaan yang sangat panjang sekali untuk sebuah status lain")};
+    const QStringList columns = CostListColumns();
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("CAST(? AS TEXT)");
+    ASSERT_TRUE(db().transaction());
+    QSqlQuery insert(db());
+    ASSERT_TRUE(insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(Tx(Tbl::TRANSAKSIJUALBELI), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+        << insert.lastError().text().toStdString();
+    const int rows = 1500;
+    auto day = [](int n) {
+        return QVariant(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate).toLatin1() + " 00:00:00");
+    };
+    const QVariant null(QMetaType::fromType<QByteArray>());
+    for (int n = 0; n < rows; ++n) {
+        const QVariant values[16] = {
+            QByteArray("K") + QByteArray::number(n).rightJustified(5, '0'),
+            QByteArray::number(n),
+            n % 5 == 0 ? QByteArray("Nama \xe2\x82\xac ") + QByteArray::number(n) : QByteArray("Nama \xfe") + QByteArray::number(n % 7),
+            QByteArray("BARU"),
+            n % 2 ? QByteArray("Dus lengkap") : null,
+            // The purchase's day new on every row; the costs' days from
+            // rows far above, or of the odd shapes.
+            day(n),
+            QByteArray("LCD"),
+            QByteArray::number(n * 1000),
+            n % 3 ? day(n * 7 % (n + 1)) : oddDays[n % oddDays.size()],
+            QByteArray("Servis"),
+            QByteArray("50000"),
+            n % 4 ? day(rows - 1 - n) : oddDays[(n / 4) % oddDays.size()],
+            n % 2 ? QByteArray("Casing") : null,
+            null,
+            n % 6 ? day(n / 2) : null,
+            states[n % states.size()]};
+        for (const QVariant& value : values)
+            insert.addBindValue(value);
+        ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+    }
+    ASSERT_TRUE(db().commit());
+
+    CcVAS* list = bring();
+    ASSERT_NE(list, nullptr);
+    list->TxtStatusTerjual->setEditText(QStringLiteral("SEMUA"));
+    QSqlQuery stored(db());
+    ASSERT_TRUE(RunListStatement(stored, db(), CostListStatement(QStringLiteral("SEMUA"), QStringLiteral("SEMUA"))));
+    QList<QStringList> expected;
+    while (stored.next()) {
+        QStringList cells{QString::number(expected.size() + 1)};
+        for (int field = 0; field < 16; ++field) {
+            const QVariant value = stored.value(field);
+            if (field == 5 || field == 8 || field == 11 || field == 14)
+                cells << ListDateText(value);
+            else if (field == 15)
+                cells << value.toString().toUpper();
+            else
+                cells << value.toString();
+        }
+        expected << cells;
+    }
+    ASSERT_EQ(expected.size(), rows);
+    for (int round = 0; round < 2; ++round) {
+        ListView* lv = list->LV1;
+        ASSERT_EQ(lv->Count(), rows);
+        int wrong = 0;
+        for (int row = 0; row < rows && wrong < 5; ++row)
+            for (int column = 0; column <= 16; ++column)
+                if (lv->Cell(row, column) != expected[row][column]) {
+                    ADD_FAILURE() << "row " << row << " column " << column << ": "
+                                  << lv->Cell(row, column).toStdString() << " instead of "
+                                  << expected[row][column].toStdString();
+                    ++wrong;
+                }
+        list->IsiLV1();
+    }
 }
