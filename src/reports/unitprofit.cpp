@@ -2,7 +2,9 @@
 
 #include "foundation/amount.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 UnitCosts CostsOfUnit(const StoredCosts& stored)
@@ -27,6 +29,71 @@ UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaServi
     return costs;
 }
 
+qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value)
+{
+    // NumberText's digits: rounded to 15 significant digits, trailing zeros
+    // dropped, written out without an exponent; "0" for zero and for what
+    // is no finite number.
+    value = 0;
+    if (!std::isfinite(sum) || sum == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    char scientific[32];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific, 14).ptr;
+    const char* at = scientific;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    char digits[16];
+    int count = 0;
+    for (; at < end && *at != 'e'; ++at)
+        if (*at >= '0' && *at <= '9')
+            digits[count++] = *at;
+    int exponent = 0;
+    if (at < end) {
+        ++at;
+        if (at < end && *at == '+')
+            ++at;
+        std::from_chars(at, end, exponent);
+    }
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    if (count == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    char* out = text;
+    if (negative)
+        *out++ = '-';
+    const int integerDigits = exponent + 1;
+    if (integerDigits <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', size_t(-integerDigits));
+        out += -integerDigits;
+        std::memcpy(out, digits, size_t(count));
+        out += count;
+    } else if (integerDigits >= count) {
+        std::memcpy(out, digits, size_t(count));
+        out += count;
+        std::memset(out, '0', size_t(integerDigits - count));
+        out += integerDigits - count;
+    } else {
+        std::memcpy(out, digits, size_t(integerDigits));
+        out += integerDigits;
+        *out++ = '.';
+        std::memcpy(out, digits + integerDigits, size_t(count - integerDigits));
+        out += count - integerDigits;
+    }
+    // LeadingNumber's reading of that plain text.
+    double read = 0;
+    const auto [stop, error] = std::from_chars(text, out, read, std::chars_format::general);
+    value = error != std::errc() || !std::isfinite(read) || read == 0 ? 0.0 : read;
+    return out - text;
+}
+
 double RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
@@ -37,7 +104,9 @@ double RoundHalfEven(double value)
         return down;
     if (fraction > 0.5)
         return down + 1;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+    // A half goes to the even neighbour. Halving and doubling a whole
+    // number are exact, so they give an even one back as it was.
+    return std::floor(down * 0.5) * 2.0 == down ? down : down + 1;
 }
 
 UnitProfit PositionOfProfit(qint64 laba)
@@ -59,7 +128,7 @@ UnitProfit PositionOfProfit(qint64 laba)
     return profit;
 }
 
-UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
+qint64 ProfitOfSale(double hargaJual, double seluruhBiaya)
 {
     const double difference = RoundHalfEven(hargaJual - seluruhBiaya);
     // 2^63 is exact as a double; every double below it in size fits.
@@ -73,7 +142,12 @@ UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
         laba = std::numeric_limits<qint64>::min();
     else
         laba = qint64(difference);
-    return PositionOfProfit(laba);
+    return laba;
+}
+
+UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
+{
+    return PositionOfProfit(ProfitOfSale(hargaJual, seluruhBiaya));
 }
 
 QString ProfitText(qint64 laba)
