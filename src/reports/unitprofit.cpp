@@ -29,6 +29,39 @@ UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaServi
     return costs;
 }
 
+namespace {
+
+// The significant digits of to_chars's scientific text of a number, without
+// trailing zeros, and the power of ten of the first.
+struct Scientific {
+    bool negative = false;
+    char digits[20];
+    int count = 0;
+    int exponent = 0;
+};
+
+Scientific ReadScientific(const char* at, const char* end)
+{
+    Scientific number;
+    number.negative = at < end && *at == '-';
+    if (number.negative)
+        ++at;
+    for (; at < end && *at != 'e'; ++at)
+        if (*at >= '0' && *at <= '9' && number.count < int(sizeof(number.digits)))
+            number.digits[number.count++] = *at;
+    if (at < end) {
+        ++at;
+        if (at < end && *at == '+')
+            ++at;
+        std::from_chars(at, end, number.exponent);
+    }
+    while (number.count > 0 && number.digits[number.count - 1] == '0')
+        --number.count;
+    return number;
+}
+
+} // namespace
+
 qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value)
 {
     // NumberText's digits: rounded to 15 significant digits, trailing zeros
@@ -40,34 +73,28 @@ qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& va
         return 1;
     }
     char scientific[32];
-    const char* const end =
-        std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific, 14).ptr;
-    const char* at = scientific;
-    const bool negative = *at == '-';
-    if (negative)
-        ++at;
-    char digits[16];
-    int count = 0;
-    for (; at < end && *at != 'e'; ++at)
-        if (*at >= '0' && *at <= '9')
-            digits[count++] = *at;
-    int exponent = 0;
-    if (at < end) {
-        ++at;
-        if (at < end && *at == '+')
-            ++at;
-        std::from_chars(at, end, exponent);
-    }
-    while (count > 0 && digits[count - 1] == '0')
-        --count;
+    // The shortest text that reads back as the sum is what the rounding
+    // gives when it has at most 15 digits and the sum is a normal number:
+    // the sum lies within half its last binary place of that text, far less
+    // than half a step of a fifteenth digit. The text then reads back as the
+    // sum itself. Any other sum is rounded to its 15 digits.
+    Scientific number = ReadScientific(
+        scientific, std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific).ptr);
+    const bool shortest = number.count <= 15 && std::fabs(sum) >= std::numeric_limits<double>::min();
+    if (!shortest)
+        number = ReadScientific(
+            scientific,
+            std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific, 14).ptr);
+    const int count = number.count;
     if (count == 0) {
         text[0] = '0';
         return 1;
     }
+    const char* const digits = number.digits;
     char* out = text;
-    if (negative)
+    if (number.negative)
         *out++ = '-';
-    const int integerDigits = exponent + 1;
+    const int integerDigits = number.exponent + 1;
     if (integerDigits <= 0) {
         *out++ = '0';
         *out++ = '.';
@@ -87,10 +114,14 @@ qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& va
         std::memcpy(out, digits + integerDigits, size_t(count - integerDigits));
         out += count - integerDigits;
     }
-    // LeadingNumber's reading of that plain text.
-    double read = 0;
-    const auto [stop, error] = std::from_chars(text, out, read, std::chars_format::general);
-    value = error != std::errc() || !std::isfinite(read) || read == 0 ? 0.0 : read;
+    if (shortest) {
+        value = sum;
+    } else {
+        // LeadingNumber's reading of that plain text.
+        double read = 0;
+        const auto [stop, error] = std::from_chars(text, out, read, std::chars_format::general);
+        value = error != std::errc() || !std::isfinite(read) || read == 0 ? 0.0 : read;
+    }
     return out - text;
 }
 

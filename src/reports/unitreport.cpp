@@ -64,13 +64,13 @@ QString JoinedParty(const QVariant& name, const QVariant& address, const QVarian
 
 double UnitReportCache::amountOfText(QByteArrayView text, const ListQuery& query, int field)
 {
-    // An amount of digits alone is its number, without a look-up; an empty
-    // text (a null too) reads as 0.
+    // An empty text (a null too) reads as 0, and an amount of digits alone
+    // as its number, without a look-up.
+    if (text.isEmpty())
+        return 0.0;
     qint64 number = 0;
     if (PlainWholeNumber(text, number))
         return double(number);
-    if (text.isEmpty())
-        return 0.0;
     auto known = m_amounts.constFind(QByteArray::fromRawData(text.data(), text.size()));
     if (known == m_amounts.cend())
         known = m_amounts.insert(QByteArray(text.data(), text.size()), LeadingNumber(query.value(field).toString()));

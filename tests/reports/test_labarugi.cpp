@@ -124,7 +124,8 @@ TEST(UnitProfit, TotalCostTextWritesWhatCostsOfUnitWrites)
         EXPECT_FALSE(std::signbit(value) && value == 0) << sum;
     };
     for (const double sum : {0.0, -0.0, 0.3, 1085000.5, -250.25, 999999999999999.0, 1e15, 1000000000000001.0,
-                             123456789012345.67, 0.000123, 1e-300, 5e-324, -1e-7, 1e300, -1.7976931348623157e308,
+                             123456789012345.67, 1234567890123.45, 12345678901234.56, 0.000123, 1e-300,
+                             2.2250738585072014e-308, 1e-310, 5e-324, -1e-7, 1e300, -1.7976931348623157e308,
                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         check(sum);
     // Sums of amounts as they are stored, whole and with one or two decimals.
