@@ -96,9 +96,8 @@ void EeLaporanBarangBelumLaku::IsiLV1()
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
-            const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
+            const RowCosts costs = FillUnitCells(*LV1, row, query, cache, 17);
             SetListCell(*LV1, row, 16, query, 17);
-            LV1->SetCell(row, 17, costs.seluruhBiayaText);
             totals.add(costs);
         }
     }

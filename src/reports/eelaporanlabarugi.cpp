@@ -127,25 +127,46 @@ void EeLaporanLabaRugi::IsiLV1()
     CostTotals totals;
     double hargaJual = 0, laba = 0;
     UnitReportCache cache;
+    // The position's text and colour of a loss, a break-even and a profit,
+    // by the profit's sign.
+    struct Position {
+        QByteArray text;
+        QColor colour;
+    };
+    const auto position = [](qint64 sign) {
+        const UnitProfit profit = PositionOfProfit(sign);
+        return Position{profit.posisi.toUtf8(), profit.listColour};
+    };
+    const Position positions[] = {position(-1), position(0), position(1)};
     if (ran) {
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
-            const UnitCosts costs = FillUnitCells(*LV1, row, query, cache);
-            const double saleAmount = cache.amount(*LV1, row, 16, query, 17);
-            SetPartyCell(*LV1, row, 17, query, 18);
+            const RowCosts costs = FillUnitCells(*LV1, row, query, cache, 20);
+            // Fields 17 to 20: the sale price into cell 16 and the buyer's
+            // three parts joined into cell 17.
+            QByteArrayView sale[4];
+            double saleAmount = 0;
+            if (query.utf8Texts(17, 4, sale)) {
+                LV1->SetCellUtf8(row, 16, sale[0]);
+                saleAmount = cache.amountOfText(sale[0], query, 17);
+                SetPartyCellUtf8(*LV1, row, 17, sale + 1);
+            } else {
+                saleAmount = cache.amount(*LV1, row, 16, query, 17);
+                SetPartyCell(*LV1, row, 17, query, 18);
+            }
             cache.dateText(*LV1, row, 18, query, 21);
             SetListCell(*LV1, row, 19, query, 22);
-            const UnitProfit profit = ProfitOfUnit(saleAmount, costs.seluruhBiaya);
-            LV1->SetCell(row, 20, costs.seluruhBiayaText);
-            LV1->SetCell(row, 21, cache.profitText(profit.laba));
-            LV1->SetCell(row, 22, profit.posisi);
-            if (profit.listColour.isValid())
-                LV1->SetRowColour(row, profit.listColour);
+            const qint64 profit = ProfitOfSale(saleAmount, costs.seluruhBiaya);
+            SetWholeNumberCell(*LV1, row, 21, profit);
+            const Position& shown = positions[(profit > 0) - (profit < 0) + 1];
+            LV1->SetCellUtf8(row, 22, shown.text);
+            if (shown.colour.isValid())
+                LV1->SetRowColour(row, shown.colour);
 
             totals.add(costs);
             hargaJual += saleAmount;
-            laba += double(profit.laba);
+            laba += double(profit);
         }
     }
     LV1->EndFill();

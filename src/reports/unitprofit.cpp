@@ -2,7 +2,9 @@
 
 #include "foundation/amount.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 UnitCosts CostsOfUnit(const StoredCosts& stored)
@@ -27,6 +29,102 @@ UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaServi
     return costs;
 }
 
+namespace {
+
+// The significant digits of to_chars's scientific text of a number, without
+// trailing zeros, and the power of ten of the first.
+struct Scientific {
+    bool negative = false;
+    char digits[20];
+    int count = 0;
+    int exponent = 0;
+};
+
+Scientific ReadScientific(const char* at, const char* end)
+{
+    Scientific number;
+    number.negative = at < end && *at == '-';
+    if (number.negative)
+        ++at;
+    for (; at < end && *at != 'e'; ++at)
+        if (*at >= '0' && *at <= '9' && number.count < int(sizeof(number.digits)))
+            number.digits[number.count++] = *at;
+    if (at < end) {
+        ++at;
+        if (at < end && *at == '+')
+            ++at;
+        std::from_chars(at, end, number.exponent);
+    }
+    while (number.count > 0 && number.digits[number.count - 1] == '0')
+        --number.count;
+    return number;
+}
+
+} // namespace
+
+qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value)
+{
+    // NumberText's digits: rounded to 15 significant digits, trailing zeros
+    // dropped, written out without an exponent; "0" for zero and for what
+    // is no finite number.
+    value = 0;
+    if (!std::isfinite(sum) || sum == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    char scientific[32];
+    // The shortest text that reads back as the sum is what the rounding
+    // gives when it has at most 15 digits and the sum is a normal number:
+    // the sum lies within half its last binary place of that text, far less
+    // than half a step of a fifteenth digit. The text then reads back as the
+    // sum itself. Any other sum is rounded to its 15 digits.
+    Scientific number = ReadScientific(
+        scientific, std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific).ptr);
+    const bool shortest = number.count <= 15 && std::fabs(sum) >= std::numeric_limits<double>::min();
+    if (!shortest)
+        number = ReadScientific(
+            scientific,
+            std::to_chars(scientific, scientific + sizeof(scientific), sum, std::chars_format::scientific, 14).ptr);
+    const int count = number.count;
+    if (count == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    const char* const digits = number.digits;
+    char* out = text;
+    if (number.negative)
+        *out++ = '-';
+    const int integerDigits = number.exponent + 1;
+    if (integerDigits <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', size_t(-integerDigits));
+        out += -integerDigits;
+        std::memcpy(out, digits, size_t(count));
+        out += count;
+    } else if (integerDigits >= count) {
+        std::memcpy(out, digits, size_t(count));
+        out += count;
+        std::memset(out, '0', size_t(integerDigits - count));
+        out += integerDigits - count;
+    } else {
+        std::memcpy(out, digits, size_t(integerDigits));
+        out += integerDigits;
+        *out++ = '.';
+        std::memcpy(out, digits + integerDigits, size_t(count - integerDigits));
+        out += count - integerDigits;
+    }
+    if (shortest) {
+        value = sum;
+    } else {
+        // LeadingNumber's reading of that plain text.
+        double read = 0;
+        const auto [stop, error] = std::from_chars(text, out, read, std::chars_format::general);
+        value = error != std::errc() || !std::isfinite(read) || read == 0 ? 0.0 : read;
+    }
+    return out - text;
+}
+
 double RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
@@ -37,7 +135,9 @@ double RoundHalfEven(double value)
         return down;
     if (fraction > 0.5)
         return down + 1;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+    // A half goes to the even neighbour. Halving and doubling a whole
+    // number are exact, so they give an even one back as it was.
+    return std::floor(down * 0.5) * 2.0 == down ? down : down + 1;
 }
 
 UnitProfit PositionOfProfit(qint64 laba)
@@ -59,7 +159,7 @@ UnitProfit PositionOfProfit(qint64 laba)
     return profit;
 }
 
-UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
+qint64 ProfitOfSale(double hargaJual, double seluruhBiaya)
 {
     const double difference = RoundHalfEven(hargaJual - seluruhBiaya);
     // 2^63 is exact as a double; every double below it in size fits.
@@ -73,7 +173,12 @@ UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
         laba = std::numeric_limits<qint64>::min();
     else
         laba = qint64(difference);
-    return PositionOfProfit(laba);
+    return laba;
+}
+
+UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
+{
+    return PositionOfProfit(ProfitOfSale(hargaJual, seluruhBiaya));
 }
 
 QString ProfitText(qint64 laba)

@@ -39,6 +39,13 @@ UnitCosts CostsOfUnit(const StoredCosts& stored);
 UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaService, double biayaNilaiTambah,
                       double biayaLainlain);
 
+// The total cost of a sum of amounts as CostsOfUnit gives it, written into
+// `text` (ASCII, no text of its own made): its length, and its value in
+// `value`. The same text and value as CostsOfUnit's seluruhBiayaText and
+// seluruhBiaya for amounts of that sum.
+inline constexpr qsizetype TotalCostTextBytes = 352;
+qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value);
+
 // Profit, position and colours of a sold unit.
 struct UnitProfit {
     // Sale price minus total cost, to the nearest whole number, a half going
@@ -51,6 +58,8 @@ struct UnitProfit {
 };
 
 UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya);
+// Its profit alone.
+qint64 ProfitOfSale(double hargaJual, double seluruhBiaya);
 // The position and colours for a profit already worked out, as the printed
 // report takes them from the list's profit cell.
 UnitProfit PositionOfProfit(qint64 laba);

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVarLengthArray>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -61,29 +62,36 @@ QString JoinedParty(const QVariant& name, const QVariant& address, const QVarian
     return joined;
 }
 
+double UnitReportCache::amountOfText(QByteArrayView text, const ListQuery& query, int field)
+{
+    // An empty text (a null too) reads as 0, and an amount of digits alone
+    // as its number, without a look-up.
+    if (text.isEmpty())
+        return 0.0;
+    qint64 number = 0;
+    if (PlainWholeNumber(text, number))
+        return double(number);
+    auto known = m_amounts.constFind(QByteArray::fromRawData(text.data(), text.size()));
+    if (known == m_amounts.cend())
+        known = m_amounts.insert(QByteArray(text.data(), text.size()), LeadingNumber(query.value(field).toString()));
+    return *known;
+}
+
 double UnitReportCache::amount(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    // The engine's text is read once, for the cell and for the key.
+    // The engine's text is read once, for the cell and for the amount.
     QByteArrayView text;
-    QByteArray key;
     switch (query.read(field, text)) {
     case ListQuery::Held::Null: return 0.0;
-    case ListQuery::Held::Utf8: {
+    case ListQuery::Held::Utf8:
         list.SetCellUtf8(row, column, text);
-        // An amount of digits alone is its number, without a look-up.
-        qint64 number = 0;
-        if (PlainWholeNumber(text, number))
-            return double(number);
-        key = text.isEmpty() ? QByteArray("") : QByteArray::fromRawData(text.data(), text.size());
-        break;
+        return amountOfText(text, query, field);
+    case ListQuery::Held::Other: break;
     }
-    case ListQuery::Held::Other:
-        key = query.key(field);
-        if (key.isNull())
-            return 0.0;
-        SetListCell(list, row, column, query, field);
-        break;
-    }
+    const QByteArray key = query.key(field);
+    if (key.isNull())
+        return 0.0;
+    SetListCell(list, row, column, query, field);
     auto known = m_amounts.constFind(key);
     if (known == m_amounts.cend())
         known = m_amounts.insert(QByteArray(key.constData(), key.size()), LeadingNumber(query.value(field).toString()));
@@ -95,54 +103,68 @@ void UnitReportCache::dateText(ListView& list, int row, int column, const ListQu
     m_dates.set(list, row, column, query, field);
 }
 
+double UnitReportCache::totalCost(ListView& list, int row, int column, double hargaBeli, double biayaSparePart,
+                                  double biayaService, double biayaNilaiTambah, double biayaLainlain)
+{
+    // The same sum as CostsOfUnit, in the same order.
+    const double sum = hargaBeli + biayaSparePart + biayaService + biayaNilaiTambah + biayaLainlain;
+    // A whole sum of up to fifteen digits is what CostsOfUnit writes as its
+    // digits (and reads back as itself, 0 for a zero of either sign).
+    if (sum > -1e15 && sum < 1e15) {
+        const qint64 whole = qint64(sum);
+        if (double(whole) == sum) {
+            SetWholeNumberCell(list, row, column, whole);
+            return double(whole);
+        }
+    }
+    // Any other sum is written on the stack, which costs less than looking
+    // it up among the sums before it.
+    char text[TotalCostTextBytes];
+    double value = 0;
+    const qsizetype length = TotalCostText(sum, text, value);
+    list.SetCellUtf8(row, column, QByteArrayView(text, length));
+    return value;
+}
+
+void SetWholeNumberCell(ListView& list, int row, int column, qint64 number)
+{
+    char digits[24];
+    char* start = digits + sizeof(digits);
+    // The size of the smallest number too is a whole number unsigned.
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--start = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0)
+        *--start = '-';
+    list.SetCellUtf8(row, column, QByteArrayView(start, digits + sizeof(digits) - start));
+}
+
 void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, int first)
 {
     // Straight from the engine's texts when all three are texts or nulls.
     QByteArrayView parts[3];
-    bool texts = true;
-    for (int i = 0; i < 3 && texts; ++i)
-        texts = query.read(first + i, parts[i]) != ListQuery::Held::Other;
-    if (!texts) {
+    if (!query.utf8Texts(first, 3, parts)) {
         list.SetCell(row, column, JoinedParty(query.value(first), query.value(first + 1), query.value(first + 2)));
         return;
     }
+    SetPartyCellUtf8(list, row, column, parts);
+}
+
+void SetPartyCellUtf8(ListView& list, int row, int column, const QByteArrayView* parts)
+{
     // Joined on the stack: a row's party costs no allocation.
-    QVarLengthArray<char, 512> joined;
+    QVarLengthArray<char, 512> joined(parts[0].size() + parts[1].size() + parts[2].size() + 2);
+    char* out = joined.data();
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            joined.append(' ');
-        joined.append(parts[i].data(), parts[i].size());
+            *out++ = ' ';
+        if (!parts[i].isEmpty())
+            std::memcpy(out, parts[i].data(), size_t(parts[i].size()));
+        out += parts[i].size();
     }
     list.SetCellUtf8(row, column, QByteArrayView(joined.constData(), joined.size()));
-}
-
-UnitCosts UnitReportCache::costs(double hargaBeli, double biayaSparePart, double biayaService,
-                                 double biayaNilaiTambah, double biayaLainlain)
-{
-    UnitCosts costs;
-    costs.hargaBeli = hargaBeli;
-    costs.biayaSparePart = biayaSparePart;
-    costs.biayaService = biayaService;
-    costs.biayaNilaiTambah = biayaNilaiTambah;
-    costs.biayaLainlain = biayaLainlain;
-    // The same sum as CostsOfUnit, in the same order.
-    const double sum = hargaBeli + biayaSparePart + biayaService + biayaNilaiTambah + biayaLainlain;
-    auto known = m_sums.constFind(sum);
-    if (known == m_sums.cend()) {
-        const UnitCosts worked = CostsOfUnit(hargaBeli, biayaSparePart, biayaService, biayaNilaiTambah, biayaLainlain);
-        known = m_sums.insert(sum, ShownSum{worked.seluruhBiayaText, worked.seluruhBiaya});
-    }
-    costs.seluruhBiayaText = known->text;
-    costs.seluruhBiaya = known->value;
-    return costs;
-}
-
-QString UnitReportCache::profitText(qint64 laba)
-{
-    auto known = m_profits.constFind(laba);
-    if (known == m_profits.cend())
-        known = m_profits.insert(laba, ProfitText(laba));
-    return *known;
 }
 
 void AddUnitReportLeadingHeads(ListView& list)
@@ -156,24 +178,46 @@ void AddUnitReportLeadingHeads(ListView& list)
         list.AddColumn(QString::fromLatin1(head), 1500);
 }
 
-UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache)
+RowCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache,
+                       int totalCostColumn)
 {
-    // Query field and list cell of the texts (the serial, goods, condition,
-    // description, the names of the costs) and of the five amounts.
-    constexpr int texts[][2] = {{9, 8}, {11, 10}, {13, 12}, {15, 14}};
-    constexpr int amounts[][2] = {{4, 5}, {10, 9}, {12, 11}, {14, 13}, {16, 15}};
-    SetListCells(list, row, 1, query, 0, 4);
-    for (const auto& [field, cell] : texts)
-        SetListCell(list, row, cell, query, field);
-    SetPartyCell(list, row, 6, query, 5);
+    RowCosts costs;
+    // A run of fields read at once when all are texts or nulls: fields 0 to
+    // 4 (serial, goods, condition, description, purchase price) into cells
+    // 1 to 5 and the seller's three parts joined into cell 6.
+    QByteArrayView texts[8];
+    if (query.utf8Texts(0, 8, texts)) {
+        list.SetCellsUtf8(row, 1, texts, 5);
+        SetPartyCellUtf8(list, row, 6, texts + 5);
+        costs.hargaBeli = cache.amountOfText(texts[4], query, 4);
+    } else {
+        SetListCells(list, row, 1, query, 0, 4);
+        costs.hargaBeli = cache.amount(list, row, 5, query, 4);
+        SetPartyCell(list, row, 6, query, 5);
+    }
     cache.dateText(list, row, 7, query, 8);
-    double amount[5];
-    for (int i = 0; i < 5; ++i)
-        amount[i] = cache.amount(list, row, amounts[i][1], query, amounts[i][0]);
-    return cache.costs(amount[0], amount[1], amount[2], amount[3], amount[4]);
+    // Fields 9 to 16, each cost's name and amount by turns, into cells 8 to
+    // 15.
+    if (query.utf8Texts(9, 8, texts)) {
+        list.SetCellsUtf8(row, 8, texts, 8);
+        costs.biayaSparePart = cache.amountOfText(texts[1], query, 10);
+        costs.biayaService = cache.amountOfText(texts[3], query, 12);
+        costs.biayaNilaiTambah = cache.amountOfText(texts[5], query, 14);
+        costs.biayaLainlain = cache.amountOfText(texts[7], query, 16);
+    } else {
+        for (int field = 9; field < 17; field += 2)
+            SetListCell(list, row, field - 1, query, field);
+        costs.biayaSparePart = cache.amount(list, row, 9, query, 10);
+        costs.biayaService = cache.amount(list, row, 11, query, 12);
+        costs.biayaNilaiTambah = cache.amount(list, row, 13, query, 14);
+        costs.biayaLainlain = cache.amount(list, row, 15, query, 16);
+    }
+    costs.seluruhBiaya = cache.totalCost(list, row, totalCostColumn, costs.hargaBeli, costs.biayaSparePart,
+                                         costs.biayaService, costs.biayaNilaiTambah, costs.biayaLainlain);
+    return costs;
 }
 
-void CostTotals::add(const UnitCosts& costs)
+void CostTotals::add(const RowCosts& costs)
 {
     hargaBeli += costs.hargaBeli;
     biayaSparePart += costs.biayaSparePart;

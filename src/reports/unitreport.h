@@ -5,6 +5,7 @@
 #include "reports/unitprofit.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -34,39 +35,56 @@ void AddUnitReportLeadingHeads(ListView& list);
 // between each two; a null part adds nothing while both blanks stay.
 QString JoinedParty(const QVariant& name, const QVariant& address, const QVariant& phone);
 
-// The texts and amounts of one fill that repeat from row to row (prices,
-// days, total costs), each worked out once per distinct stored value. Lives
-// for one fill. Each puts its cell into the list from the query's field.
+// The amounts of a unit's costs as one row of a report reads them, and the
+// total cost as its cell shows it (CostsOfUnit's seluruhBiaya).
+struct RowCosts {
+    double hargaBeli = 0;
+    double biayaSparePart = 0;
+    double biayaService = 0;
+    double biayaNilaiTambah = 0;
+    double biayaLainlain = 0;
+    double seluruhBiaya = 0;
+};
+
+// The texts and amounts of one fill that repeat from row to row (amounts
+// that are not plain whole numbers, days), each worked out once per
+// distinct stored value. Lives for one fill.
 class UnitReportCache {
 public:
-    // The stored money text as the cell shows it, and its amount (0 and an
-    // empty cell for a null).
+    // The amount of a stored money text (0 for a null or empty one): `text`
+    // is what the engine holds for the field in the query's current row.
+    double amountOfText(QByteArrayView text, const ListQuery& query, int field);
+    // The stored money text into the cell as it stands, and its amount (0
+    // and an empty cell for a null).
     double amount(ListView& list, int row, int column, const ListQuery& query, int field);
     // A stored date-time as the list shows it, "dd-MMM-yyyy".
     void dateText(ListView& list, int row, int column, const ListQuery& query, int field);
-    UnitCosts costs(double hargaBeli, double biayaSparePart, double biayaService, double biayaNilaiTambah,
-                    double biayaLainlain);
-    QString profitText(qint64 laba);
+    // The total cost of the five amounts into the cell as CostsOfUnit
+    // writes it, and its value.
+    double totalCost(ListView& list, int row, int column, double hargaBeli, double biayaSparePart,
+                     double biayaService, double biayaNilaiTambah, double biayaLainlain);
 
 private:
-    struct ShownSum {
-        QString text;
-        double value;
-    };
     QHash<QByteArray, double> m_amounts;
     ListDateCells m_dates;
-    QHash<double, ShownSum> m_sums;
-    QHash<qint64, QString> m_profits;
 };
+
+// A whole number into a cell as QString::number writes it ("-" before a
+// negative one), without a text of its own.
+void SetWholeNumberCell(ListView& list, int row, int column, qint64 number);
 
 // The party of the fields first..first+2 (name, address, telephone) as
 // JoinedParty joins them, into a cell of the list.
 void SetPartyCell(ListView& list, int row, int column, const ListQuery& query, int first);
+// The same from the three fields' texts read already (a null as an empty
+// text).
+void SetPartyCellUtf8(ListView& list, int row, int column, const QByteArrayView* parts);
 
 // Fills cells 1 to 15 of a list row from the query's fields 0 to 16 (as
-// UnitReportLeadingColumns orders them) and returns the unit's costs. A null
-// leaves its cell empty.
-UnitCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache);
+// UnitReportLeadingColumns orders them), and the total cost into the cell
+// totalCostColumn; returns the unit's amounts. A null leaves its cell empty.
+RowCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitReportCache& cache,
+                       int totalCostColumn);
 
 // The sums of the units' costs over one fill, each adding the amounts as
 // their cells show them.
@@ -78,7 +96,7 @@ struct CostTotals {
     double biayaLainlain = 0;
     double seluruhBiaya = 0;
 
-    void add(const UnitCosts& costs);
+    void add(const RowCosts& costs);
 };
 
 // One line of a totals panel: a blue caption at captionX and the value label

@@ -1,5 +1,6 @@
 #include "unitreportfixture.h"
 
+#include "foundation/amount.h"
 #include "foundation/globals.h"
 #include "platform/printcanvas.h"
 #include "platform/pushbutton.h"
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,31 @@ TEST(UnitProfit, CostsAreReadFromTheStoredTextsAndAddedInOrder)
     const UnitCosts tenths = CostsOfUnit(0.1, 0.2, 0, 0, 0);
     EXPECT_EQ(tenths.seluruhBiayaText, QStringLiteral("0.3"));
     EXPECT_EQ(tenths.seluruhBiaya, 0.3);
+}
+
+TEST(UnitProfit, TotalCostTextWritesWhatCostsOfUnitWrites)
+{
+    const auto check = [](double sum) {
+        const UnitCosts costs = CostsOfUnit(sum, 0, 0, 0, 0);
+        char text[TotalCostTextBytes];
+        double value = -1;
+        const qsizetype length = TotalCostText(sum, text, value);
+        EXPECT_EQ(QString::fromLatin1(text, length), costs.seluruhBiayaText) << sum;
+        EXPECT_EQ(value, costs.seluruhBiaya) << sum;
+        EXPECT_FALSE(std::signbit(value) && value == 0) << sum;
+    };
+    for (const double sum : {0.0, -0.0, 0.3, 1085000.5, -250.25, 999999999999999.0, 1e15, 1000000000000001.0,
+                             123456789012345.67, 1234567890123.45, 12345678901234.56, 0.000123, 1e-300,
+                             2.2250738585072014e-308, 1e-310, 5e-324, -1e-7, 1e300, -1.7976931348623157e308,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        check(sum);
+    // Sums of amounts as they are stored, whole and with one or two decimals.
+    quint64 seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double cents = double(qint64(seed >> 20) % 100000000000000LL) / 100.0;
+        check(cents + double(i % 7) * 0.1);
+    }
 }
 
 TEST_F(LabaRugiWindow, ColumnsAndDesignBeforeTheFirstFill)
@@ -242,6 +271,43 @@ TEST_F(LabaRugiWindow, ProfitsPastTheThirtyTwoBitRange)
     EXPECT_EQ(ColumnCells(window->LV1, 22), (QStringList{"LABA", "RUGI"}));
     EXPECT_EQ(window->TxtTotalLaba->text(), QStringLiteral("1,999,999,900"));
     EXPECT_EQ(window->TxtTotalHargaJual->text(), QStringLiteral("5,000,000,000"));
+}
+
+TEST_F(LabaRugiWindow, TotalCostAndProfitCellsAtTheEdgesOfTheirTexts)
+{
+    // Purchase price and sale price of units sold on the day shown, in the
+    // order of their keys; every third has costs too.
+    const std::pair<const char*, const char*> units[] = {
+        {"999999999999999", "0"},   {"1000000000000001", "0"}, {"123456789012345.5", "1"},
+        {"1E300", "0"},             {"0", "1E300"},            {"-1E300", "0"},
+        {"0.1", "0.35"},            {"-250", "-250"},          {"17", "25.5"},
+    };
+    std::vector<UnitCosts> costs;
+    int n = 0;
+    for (const auto& [hargaBeli, hargaJual] : units) {
+        QVariantMap unit = SoldUnit(QStringLiteral("e%1").arg(n), At(2012, 3, 1), QString::fromLatin1(hargaBeli),
+                                    At(2012, 3, 9), QString::fromLatin1(hargaJual));
+        StoredCosts stored{QString::fromLatin1(hargaBeli), {}, {}, {}, {}};
+        if (n % 3 == 2) {
+            unit = WithCosts(unit, "0.2", "1", "2.5", "0.05");
+            stored = {QString::fromLatin1(hargaBeli), "0.2", "1", "2.5", "0.05"};
+        }
+        ASSERT_TRUE(InsertUnit(db(), unit));
+        costs.push_back(CostsOfUnit(stored));
+        ++n;
+    }
+    EeLaporanLabaRugi* window = EeLaporanLabaRugi::Instance();
+    window->IsiLV1();
+    ASSERT_EQ(window->LV1->Count(), n);
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(units[row].first);
+        const UnitProfit profit = ProfitOfUnit(LeadingNumber(QString::fromLatin1(units[row].second)),
+                                               costs[size_t(row)].seluruhBiaya);
+        EXPECT_EQ(window->LV1->Cell(row, 20), costs[size_t(row)].seluruhBiayaText);
+        EXPECT_EQ(window->LV1->Cell(row, 21), ProfitText(profit.laba));
+        EXPECT_EQ(window->LV1->Cell(row, 22), profit.posisi);
+        EXPECT_EQ(window->LV1->CellColour(row, 1), profit.listColour);
+    }
 }
 
 TEST_F(LabaRugiWindow, ConditionFiltersAndTitlesAlike)
