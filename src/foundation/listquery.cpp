@@ -312,19 +312,6 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
 
 namespace {
 
-// A text without the blanks at both ends: a blank is one byte in UTF-8 and
-// never part of another character.
-QByteArrayView withoutBlanks(QByteArrayView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == ' ')
-        ++from;
-    while (to > from && text[to - 1] == ' ')
-        --to;
-    return text.sliced(from, to - from);
-}
-
 // The fields' texts, a run at a time, into the row's cells; each field of a
 // run with a value that reads only the long way goes one by one.
 template<bool Trimmed>
@@ -342,7 +329,7 @@ void setCellRuns(ListView& list, int row, int column, const ListQuery& query, in
         if (query.utf8Texts(first, n, texts.view)) {
             if constexpr (Trimmed)
                 for (int i = 0; i < n; ++i)
-                    texts.view[i] = withoutBlanks(texts.view[i]);
+                    texts.view[i] = StoredTextWithoutBlanks(texts.view[i]);
             list.SetCellsUtf8(row, column, texts.view, n);
         } else {
             for (int i = 0; i < n; ++i) {
@@ -379,7 +366,7 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
         return;
     }
     if (held == ListQuery::Held::Utf8) {
-        list.SetCellUtf8(row, column, withoutBlanks(text));
+        list.SetCellUtf8(row, column, StoredTextWithoutBlanks(text));
         return;
     }
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));

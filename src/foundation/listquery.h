@@ -89,6 +89,20 @@ void SetListCell(ListView& list, int row, int column, const ListQuery& query, in
 // as SetListCell puts it, the run's texts stored together.
 void SetListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
+// A stored text without the blanks at both ends (only blanks, as the
+// database's TRIM sees them): a blank is one byte in UTF-8 and never part of
+// another character.
+inline QByteArrayView StoredTextWithoutBlanks(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
 // The same without the blanks at both ends (only blanks, as the database's
 // TRIM sees them).
 void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& query, int field);

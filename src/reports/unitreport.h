@@ -88,14 +88,7 @@ RowCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitRepo
 
 // The sums of the units' costs over one fill, each adding the amounts as
 // their cells show them.
-struct CostTotals {
-    double hargaBeli = 0;
-    double biayaSparePart = 0;
-    double biayaService = 0;
-    double biayaNilaiTambah = 0;
-    double biayaLainlain = 0;
-    double seluruhBiaya = 0;
-
+struct CostTotals : RowCosts {
     void add(const RowCosts& costs);
 };
 

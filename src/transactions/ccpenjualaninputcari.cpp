@@ -29,20 +29,6 @@ const QString Placeholder = QStringLiteral("Cari...");
 constexpr int PickerFields = 6;
 constexpr int TrimmedFields = 3;
 
-// A stored text without the blanks at both ends (only blanks, as the
-// database's TRIM sees them): a blank is one byte in UTF-8 and never part of
-// another character.
-QByteArrayView WithoutBlanks(QByteArrayView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == ' ')
-        ++from;
-    while (to > from && text[to - 1] == ' ')
-        --to;
-    return text.sliced(from, to - from);
-}
-
 } // namespace
 
 void CcPenjualanInputCari::ShowWindow(QWidget* owner)
@@ -123,7 +109,7 @@ void CcPenjualanInputCari::fill(ListQuery& query)
         } texts;
         if (query.utf8Texts(0, PickerFields, texts.view)) {
             for (int i = 0; i < TrimmedFields; ++i)
-                texts.view[i] = WithoutBlanks(texts.view[i]);
+                texts.view[i] = StoredTextWithoutBlanks(texts.view[i]);
             texts.view[6] = texts.view[5];
             // The words are kept once: every later row takes the first row's
             // cell.

@@ -486,7 +486,7 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
         {"12-03-2012", false},
         {" 2012-03-05 10:15:00", false}, // a blank before: the long way trims it
         {"2012/03/05 10:15:00", false},
-        {"2012-03-05\xc2\xa010:15", false}, // not ASCII after the day
+        {"2012-03-05\xc2\xa0" "10:15", false}, // not ASCII after the day
         {"\xef\xbc\x92\xef\xbc\x90\xef\xbc\x91\xef\xbc\x92-03-05", false}, // full-width digits
         {"2012-03-05 \xff\xfe", true},   // malformed after the day
         {QByteArray("2012-03-05\0 10", 14), false},
@@ -500,8 +500,9 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
         char text[ListDateTextBytes];
         const bool straight = ListDateTextOfUtf8(c.stored, text);
         EXPECT_EQ(straight, c.straight);
-        if (straight)
+        if (straight) {
             EXPECT_EQ(QString::fromLatin1(text, ListDateTextBytes), ListDateText(QVariant(StoredUtf8Text(c.stored))));
+        }
     }
 
     QSqlDatabase database = DatabaseConnection();
