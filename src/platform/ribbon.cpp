@@ -217,6 +217,11 @@ void Ribbon::Refresh()
     SelectTab(current);
     if (CurrentTab().isEmpty() && m_tabBar->count() > 0)
         m_tabBar->setCurrentIndex(0);
+    // A tab bar that is not on screen yet lays its new tabs out without
+    // telling the bar's layout, which keeps the size it took before them (no
+    // height at all when it had none): the layout takes the tabs' size anew.
+    m_tabBar->updateGeometry();
+    layout()->invalidate();
     m_refreshing = false;
     showPage(m_tabBar->currentIndex());
     update();
