@@ -1,8 +1,5 @@
 #include "platform/fonts.h"
 
-#include <QFontDatabase>
-#include <QThreadPool>
-
 QString FontFamilyFor(const QString& windowsFamily)
 {
     const QString name = windowsFamily.trimmed().toLower();
@@ -26,11 +23,4 @@ QFont WinFont(const QString& windowsFamily, double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
-}
-
-void StartReadingSystemFonts()
-{
-    // The font database's functions may be called from any thread; the
-    // application waits for its pool's work before it goes.
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }

@@ -10,11 +10,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -92,7 +89,7 @@ Ribbon::Ribbon(QWidget* parent)
     layout->addWidget(m_tabBar, 0, Qt::AlignLeft);
     layout->addWidget(m_pages, 1);
 
-    connect(m_tabBar, &QTabBar::currentChanged, this, &Ribbon::showPage);
+    connect(m_tabBar, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     applyColours();
 }
 
@@ -194,9 +191,7 @@ void Ribbon::applyColours()
 void Ribbon::Refresh()
 {
     const QString current = CurrentTab();
-    m_refreshing = true;
     m_buttonWidgets.clear();
-    m_pageBuilt.clear();
     while (m_tabBar->count() > 0)
         m_tabBar->removeTab(0);
     while (QWidget* page = m_pages->widget(0)) {
@@ -204,105 +199,60 @@ void Ribbon::Refresh()
         delete page;
     }
 
-    m_laidOut = {m_tabs, m_groups, m_buttons, m_images, m_buttonCenter, TextColor()};
-    for (const Tab& tab : std::as_const(m_laidOut.tabs)) {
+    const QFont buttonFont = WinFont(QStringLiteral("Tahoma"), 8.25, true);
+    for (const Tab& tab : std::as_const(m_tabs)) {
         auto* page = new QWidget;
         page->setAttribute(Qt::WA_TranslucentBackground);
-        m_pages->addWidget(page);
-        m_pageBuilt.append(false);
-        m_buttonWidgets.append(QList<QPair<QString, QAbstractButton*>>());
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        for (const Group& group : std::as_const(m_groups)) {
+            if (group.tab != tab.id)
+                continue;
+            auto* panel = new GroupPanel(group.caption, group.dialogButton, TextColor(), page);
+            auto* inner = new QHBoxLayout(panel);
+            inner->setContentsMargins(4, 3, 4, 19);
+            inner->setSpacing(2);
+            if (m_buttonCenter)
+                inner->addStretch(1);
+            for (const Button& button : std::as_const(m_buttons)) {
+                if (button.group != group.id)
+                    continue;
+                auto* widget = new QToolButton(panel);
+                widget->setObjectName(button.id);
+                widget->setText(button.caption);
+                widget->setFont(buttonFont);
+                widget->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                widget->setIconSize(QSize(IconSize, IconSize));
+                widget->setFocusPolicy(Qt::NoFocus);
+                widget->setMinimumHeight(60);
+                const QPixmap icon = m_images.Image(button.picture);
+                if (!icon.isNull())
+                    widget->setIcon(QIcon(icon));
+                const QString id = button.id;
+                const QString caption = button.caption;
+                connect(widget, &QToolButton::clicked, this, [this, id, caption] { emit ButtonClick(id, caption); });
+                inner->addWidget(widget, 0, Qt::AlignTop);
+                m_buttonWidgets.append({button.id, widget});
+            }
+            inner->addStretch(1);
+            row->addWidget(panel, m_buttonCenter ? 1 : 0);
+        }
+        row->addStretch(1);
         m_tabBar->addTab(tab.caption);
         m_tabBar->setTabData(m_tabBar->count() - 1, tab.id);
+        m_pages->addWidget(page);
     }
     SelectTab(current);
     if (CurrentTab().isEmpty() && m_tabBar->count() > 0)
         m_tabBar->setCurrentIndex(0);
+    m_pages->setCurrentIndex(m_tabBar->currentIndex());
     // A tab bar that is not on screen yet lays its new tabs out without
     // telling the bar's layout, which keeps the size it took before them (no
     // height at all when it had none): the layout takes the tabs' size anew.
     m_tabBar->updateGeometry();
     layout()->invalidate();
-    m_refreshing = false;
-    showPage(m_tabBar->currentIndex());
     update();
-}
-
-void Ribbon::showPage(int page)
-{
-    // A page is built before it shows, so that its buttons show with it.
-    if (!m_refreshing)
-        buildPage(page);
-    m_pages->setCurrentIndex(page);
-}
-
-QList<const Ribbon::Button*> Ribbon::pageButtons(int page) const
-{
-    QList<const Button*> buttons;
-    if (page < 0 || page >= m_laidOut.tabs.size())
-        return buttons;
-    const Tab& tab = m_laidOut.tabs[page];
-    for (const Group& group : m_laidOut.groups) {
-        if (group.tab != tab.id)
-            continue;
-        for (const Button& button : m_laidOut.buttons)
-            if (button.group == group.id)
-                buttons.append(&button);
-    }
-    return buttons;
-}
-
-void Ribbon::buildPage(int index)
-{
-    if (index < 0 || index >= m_pageBuilt.size() || m_pageBuilt[index])
-        return;
-    m_pageBuilt[index] = true;
-    QWidget* page = m_pages->widget(index);
-    const Tab& tab = m_laidOut.tabs[index];
-    const bool centre = m_laidOut.buttonCenter;
-    const QFont buttonFont = WinFont(QStringLiteral("Tahoma"), 8.25, true);
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    for (const Group& group : std::as_const(m_laidOut.groups)) {
-        if (group.tab != tab.id)
-            continue;
-        auto* panel = new GroupPanel(group.caption, group.dialogButton, m_laidOut.text, page);
-        auto* inner = new QHBoxLayout(panel);
-        inner->setContentsMargins(4, 3, 4, 19);
-        inner->setSpacing(2);
-        if (centre)
-            inner->addStretch(1);
-        for (const Button& button : std::as_const(m_laidOut.buttons)) {
-            if (button.group != group.id)
-                continue;
-            auto* widget = new QToolButton(panel);
-            widget->setObjectName(button.id);
-            widget->setText(button.caption);
-            widget->setFont(buttonFont);
-            widget->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            widget->setIconSize(QSize(IconSize, IconSize));
-            widget->setFocusPolicy(Qt::NoFocus);
-            widget->setMinimumHeight(60);
-            const QPixmap icon = m_laidOut.images.Image(button.picture);
-            if (!icon.isNull())
-                widget->setIcon(QIcon(icon));
-            const QString id = button.id;
-            const QString caption = button.caption;
-            connect(widget, &QToolButton::clicked, this, [this, id, caption] { emit ButtonClick(id, caption); });
-            inner->addWidget(widget, 0, Qt::AlignTop);
-            m_buttonWidgets[index].append({button.id, widget});
-        }
-        inner->addStretch(1);
-        row->addWidget(panel, centre ? 1 : 0);
-    }
-    row->addStretch(1);
-}
-
-void Ribbon::buildAllPages()
-{
-    m_restQueued = false;
-    for (int page = 0; page < m_pageBuilt.size(); ++page)
-        buildPage(page);
 }
 
 QStringList Ribbon::TabIds() const
@@ -326,17 +276,11 @@ void Ribbon::SelectTab(const QString& id)
             m_tabBar->setCurrentIndex(i);
 }
 
-QAbstractButton* Ribbon::ButtonWidget(const QString& id)
+QAbstractButton* Ribbon::ButtonWidget(const QString& id) const
 {
-    for (int page = 0; page < m_pageBuilt.size(); ++page) {
-        const QList<const Button*> buttons = pageButtons(page);
-        if (std::none_of(buttons.begin(), buttons.end(), [&id](const Button* button) { return button->id == id; }))
-            continue;
-        buildPage(page);
-        for (const auto& [key, widget] : std::as_const(m_buttonWidgets[page]))
-            if (key == id)
-                return widget;
-    }
+    for (const auto& [key, widget] : m_buttonWidgets)
+        if (key == id)
+            return widget;
     return nullptr;
 }
 
@@ -360,9 +304,4 @@ void Ribbon::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, background);
     else
         painter.drawImage(0, 0, RibbonLoadBackground(drawnTheme(m_theme), width(), height()));
-    // The pages not shown are built once the bar is on screen.
-    if (!m_restQueued && m_pageBuilt.contains(false)) {
-        m_restQueued = true;
-        QTimer::singleShot(0, this, &Ribbon::buildAllPages);
-    }
 }

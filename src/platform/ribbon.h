@@ -14,9 +14,7 @@ class QTabBar;
 
 // A ribbon menu bar: tabs, each with groups, each group with keyed buttons
 // showing an icon of the image list over their caption. Additions take effect
-// at Refresh, which lays the bar out anew. Refresh builds the shown tab's
-// page only; the other pages are built as they were laid out at Refresh when
-// first shown or asked for, or else once the bar has been painted.
+// at Refresh, which lays the bar out anew.
 class Ribbon : public QWidget {
     Q_OBJECT
 public:
@@ -56,8 +54,7 @@ public:
     QString CurrentTab() const;
     void SelectTab(const QString& id);
     // The widget of a button after Refresh; nullptr when there is none.
-    // A button on a page not built yet has its page built.
-    QAbstractButton* ButtonWidget(const QString& id);
+    QAbstractButton* ButtonWidget(const QString& id) const;
     // Clicks a button as the operator would: nothing happens when the button
     // does not exist or the bar takes no input. True when it was clicked.
     bool Click(const QString& id);
@@ -81,21 +78,6 @@ private:
     };
     const Group* findGroup(const QString& id) const;
     void applyColours();
-    // What Refresh laid out: the pages are built from it, whatever is added
-    // or changed after it.
-    struct Layout {
-        QList<Tab> tabs;
-        QList<Group> groups;
-        QList<Button> buttons;
-        ImageList images;
-        bool buttonCenter = false;
-        QColor text;
-    };
-    // The buttons of a tab's page, in the order they are laid out there.
-    QList<const Button*> pageButtons(int page) const;
-    void buildPage(int page);
-    void buildAllPages();
-    void showPage(int page);
 
     int m_theme = 1;
     bool m_buttonCenter = false;
@@ -105,10 +87,5 @@ private:
     QList<Button> m_buttons;
     QTabBar* m_tabBar;
     QStackedWidget* m_pages;
-    Layout m_laidOut;
-    // Per page: built, and its buttons' widgets by key.
-    QList<bool> m_pageBuilt;
-    QList<QList<QPair<QString, QAbstractButton*>>> m_buttonWidgets;
-    bool m_refreshing = false;
-    bool m_restQueued = false;
+    QList<QPair<QString, QAbstractButton*>> m_buttonWidgets;
 };

@@ -2,18 +2,15 @@
 
 #include "foundation/regionalsettings.h"
 #include "foundation/startup.h"
-#include "platform/fonts.h"
 #include "platform/programstyle.h"
 #include "platform/theme.h"
 #include "shell/shellroutes.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStartup)
 {
     QApplication application(argc, argv);
-    StartReadingSystemFonts();
     UseCNumberFormInCLibrary();
     QApplication::setStyle(NewProgramStyle());
     QApplication::setApplicationName(QStringLiteral("merapu"));
@@ -28,8 +25,5 @@ int SubMain(int argc, char* argv[], const std::function<void(QApplication&)>& be
     SetStartupGlobals();
     ApplyCommandLine(QApplication::arguments());
     RunStartup();
-    const int code = QApplication::exec();
-    // The fonts' reading started above ends before the application goes.
-    QThreadPool::globalInstance()->waitForDone();
-    return code;
+    return QApplication::exec();
 }

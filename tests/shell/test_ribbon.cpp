@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -82,25 +84,22 @@ ImageList OneIcon()
     return images;
 }
 
-// A tab not shown yet has its page built when a button on it is asked for:
-// as laid out at Refresh, whatever changed since, and taking the bar's
-// enabled state.
-TEST(RibbonControl, PageNotShownIsBuiltAsLaidOutAtRefreshWithTheBarsEnabledState)
+// Refresh builds every tab's page at once, taking the bar's enabled state;
+// what is added after it shows at the next Refresh.
+TEST(RibbonControl, RefreshBuildsEveryPageAndLaterAdditionsWaitForTheNext)
 {
     TwoTabs bar(OneIcon());
     Ribbon& ribbon = bar.ribbon;
     ribbon.setEnabled(false);
     ribbon.Refresh();
-    ribbon.SetImageList(ImageList());
     ribbon.AddButton(QStringLiteral("k3"), QStringLiteral("g2"), QStringLiteral("THREE"), 7);
-    EXPECT_EQ(ribbon.findChild<QToolButton*>(QStringLiteral("k2")), nullptr);
 
-    QAbstractButton* two = ribbon.ButtonWidget(QStringLiteral("k2"));
+    auto* two = ribbon.findChild<QToolButton*>(QStringLiteral("k2"));
     ASSERT_NE(two, nullptr);
+    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k2")), two);
     EXPECT_EQ(two->text(), QStringLiteral("TWO"));
     EXPECT_FALSE(two->icon().isNull());
     EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k3")), nullptr);
-    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k2")), two); // built once
 
     QSignalSpy clicks(&ribbon, &Ribbon::ButtonClick);
     EXPECT_FALSE(two->isEnabled());
@@ -109,25 +108,40 @@ TEST(RibbonControl, PageNotShownIsBuiltAsLaidOutAtRefreshWithTheBarsEnabledState
     EXPECT_TRUE(ribbon.Click(QStringLiteral("k2")));
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0], (QVariantList{QStringLiteral("k2"), QStringLiteral("TWO")}));
+
+    ribbon.Refresh();
+    ASSERT_NE(ribbon.ButtonWidget(QStringLiteral("k3")), nullptr);
+    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k3"))->text(), QStringLiteral("THREE"));
 }
 
-// Once the bar is on screen the other pages are built too, and a tab chosen
-// later shows its buttons at once.
-TEST(RibbonControl, PagesNotShownAreBuiltAfterTheBarIsPainted)
+// The main window shows its bar before the tabs are added, while the window
+// itself is not on screen yet: once it is, the tab strip is as tall as its
+// tabs and a click on a tab shows that tab's page.
+TEST(RibbonControl, TabsAddedBeforeTheWindowShowsAreDrawnAndClickable)
 {
-    TwoTabs bar(OneIcon());
-    Ribbon& ribbon = bar.ribbon;
-    ribbon.Refresh();
-    ribbon.resize(800, ribbon.height());
-    ribbon.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
-    QTRY_VERIFY(ribbon.findChild<QToolButton*>(QStringLiteral("k2")) != nullptr);
-    auto* two = ribbon.findChild<QToolButton*>(QStringLiteral("k2"));
-    EXPECT_FALSE(two->isVisible());
-    EXPECT_EQ(ribbon.ButtonWidget(QStringLiteral("k2")), two);
-    ribbon.SelectTab(QStringLiteral("t2"));
-    EXPECT_TRUE(two->isVisible());
-    EXPECT_FALSE(ribbon.ButtonWidget(QStringLiteral("k1"))->isVisible());
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* ribbon = new Ribbon(&window);
+    layout->addWidget(ribbon);
+    layout->addStretch(1);
+    ribbon->show();
+    ribbon->SetImageList(OneIcon());
+    ribbon->AddTab(QStringLiteral("t1"), QStringLiteral(" A "));
+    ribbon->AddTab(QStringLiteral("t2"), QStringLiteral(" B "));
+    ribbon->AddCat(QStringLiteral("g2"), QStringLiteral("t2"), QString(), false);
+    ribbon->AddButton(QStringLiteral("k2"), QStringLiteral("g2"), QStringLiteral("TWO"), 7);
+    ribbon->Refresh();
+    window.resize(800, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* tabs = ribbon->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->height(), tabs->sizeHint().height());
+    EXPECT_GT(tabs->height(), 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(ribbon->CurrentTab(), QStringLiteral("t2"));
+    EXPECT_TRUE(ribbon->ButtonWidget(QStringLiteral("k2"))->isVisible());
 }
 
 // The start-up theme, and a theme number the bar does not know drawn as it.
