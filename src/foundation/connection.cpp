@@ -2,6 +2,7 @@
 
 #include "foundation/databaseini.h"
 #include "foundation/globals.h"
+#include "platform/runtimelibrary.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
 
@@ -88,8 +89,13 @@ bool serverAnswers(QSqlDatabase& database)
 bool openMySql(const QString& name, const QString& databaseName)
 {
     QSqlDatabase database = prepareConnection(name, QStringLiteral("QMYSQL"));
-    if (!database.isValid())
+    if (!database.isValid()) {
+        // The driver does not load without the server's client library: the
+        // operator is told when that is why.
+        if (!RuntimeLibrary(MERAPU_MARIADB_LIBRARY, RuntimeLibrary::Open::Load).isOpen())
+            return fail(QStringLiteral("Driver MySQL tidak tersedia. ") + LibraryNotLoadedText(MERAPU_MARIADB_LIBRARY));
         return fail(QStringLiteral("Driver MySQL tidak tersedia."));
+    }
     bool portOk = false;
     const int port = Globals::MySqlPort.trimmed().toInt(&portOk);
     if (!portOk || port <= 0 || port > 65535)

@@ -1,18 +1,17 @@
 #include "foundation/password.h"
 
-#include "platform/sodiumlibrary.h"
-
 #include <QByteArray>
+#include <sodium.h>
 
 QString HashPassword(const QString& plain)
 {
-    const SodiumFunctions* sodium = Sodium();
-    if (!sodium)
+    // Starting the library again is a no-op once it has started.
+    if (sodium_init() < 0)
         return QString();
     const QByteArray bytes = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (sodium->crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                                  crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         return QString();
     return QString::fromLatin1(out);
@@ -27,14 +26,12 @@ bool VerifyPassword(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    const SodiumFunctions* sodium = Sodium();
-    if (!sodium || !IsPasswordHash(stored))
+    if (sodium_init() < 0 || !IsPasswordHash(stored))
         return false;
     const QByteArray hash = stored.toLatin1();
     if (hash.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray bytes = typed.toUtf8();
-    return sodium->crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
-                                            static_cast<unsigned long long>(bytes.size()))
+    return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size()))
            == 0;
 }

@@ -46,10 +46,11 @@ struct SheetLibrary {
     }
 };
 
-// Null when the library is not there or lacks a function.
-const SheetLibrary* LoadedSheetLibrary()
+// Null when the library is not there or lacks a function, the operator's
+// text for it then in `failure`.
+const SheetLibrary* LoadedSheetLibrary(QString* failure)
 {
-    return LoadedFunctions<SheetLibrary>(MERAPU_XLSXWRITER_LIBRARY, RuntimeLibrary::Open::Load);
+    return LoadedFunctions<SheetLibrary>(MERAPU_XLSXWRITER_LIBRARY, RuntimeLibrary::Open::Load, failure);
 }
 
 // Excel holds no longer text in a cell, and no wider column.
@@ -228,9 +229,9 @@ SheetOutcome writeSheet(QSqlDatabase database, const ListStatement& statement, c
         return result;
     }
 
-    const SheetLibrary* xlsx = LoadedSheetLibrary();
+    const SheetLibrary* xlsx = LoadedSheetLibrary(&outcome.error);
     if (!xlsx) {
-        outcome.error = QStringLiteral("%1 not found").arg(QString::fromLatin1(MERAPU_XLSXWRITER_LIBRARY));
+        outcome.library = false;
         return result;
     }
     // Rows go out one after another, so the library keeps only the current
@@ -339,8 +340,8 @@ ExportOutcome ExportGoods(QSqlDatabase database, const GoodsFilters& filters)
     const WorkbookOutcome written =
         WriteGoodsWorkbook(database, GoodsListStatement(SqlDialect::forDatabase(database), filters), outcome.path);
     outcome.error = written.error;
-    if (!written.read) {
-        outcome.kind = ExportOutcome::Kind::NotRead;
+    if (!written.read || !written.library) {
+        outcome.kind = written.read ? ExportOutcome::Kind::NoLibrary : ExportOutcome::Kind::NotRead;
         outcome.path.clear();
         return outcome;
     }
@@ -359,6 +360,8 @@ QString ExportFailureMessage(const ExportOutcome& outcome)
     case ExportOutcome::Kind::Opened: return QString();
     case ExportOutcome::Kind::NotRead:
         return QStringLiteral("Data barang tidak dapat dibaca dari database, tidak ada yang dieksport. ");
+    case ExportOutcome::Kind::NoLibrary:
+        return QStringLiteral("Tidak ada yang dieksport. ") + outcome.error;
     case ExportOutcome::Kind::NotWritten:
         return QStringLiteral("File eksport tidak dapat ditulis:\n") + file;
     case ExportOutcome::Kind::NotOpened:

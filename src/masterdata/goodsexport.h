@@ -14,6 +14,7 @@
 struct WorkbookOutcome {
     bool written = false;
     bool read = true; // false: the goods could not be read
+    bool library = true; // false: the spreadsheet library could not be loaded (error says which)
     int rows = 0;
     QString error;
 };
@@ -29,7 +30,7 @@ bool HoldsSheetEscape(const QString& text);
 WorkbookOutcome WriteGoodsWorkbook(QSqlDatabase database, const ListStatement& statement, const QString& path);
 
 struct ExportOutcome {
-    enum class Kind { Opened, NotRead, NotWritten, NotOpened };
+    enum class Kind { Opened, NotRead, NoLibrary, NotWritten, NotOpened };
     Kind kind = Kind::NotWritten;
     QString path; // the workbook's file, once one was named
     QString error;

@@ -11,3 +11,9 @@ void* RuntimeLibrary::symbol(const char* name) const
 {
     return m_handle ? dlsym(m_handle, name) : nullptr;
 }
+
+QString LibraryNotLoadedText(const char* fileName)
+{
+    return QStringLiteral("Pustaka %1 tidak dapat dimuat. Pasang pustaka itu di komputer ini, lalu coba lagi.")
+        .arg(QString::fromLocal8Bit(fileName));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // A shared library the program needs on some roads only, opened at run time
 // rather than linked, so that a start-up that never takes the road does not
 // load it (nor what it loads in turn).
@@ -37,13 +39,21 @@ private:
 #define MERAPU_RUNTIME_MEMBER(name) decltype(&::name) name = nullptr;
 #define MERAPU_RUNTIME_RESOLVE(name) whole = library.resolve(#name, name) && whole;
 
+// What the operator is told when the library of the file name cannot be
+// loaded, or lacks a function the program takes from it.
+QString LibraryNotLoadedText(const char* fileName);
+
 // The table resolved from the library the first time it is asked for; null
-// when the library is not open or lacks one of the functions.
+// when the library is not open or lacks one of the functions, the operator's
+// text for it then in `failure` when one is given. One table type is taken
+// from one library.
 template <class Functions>
-const Functions* LoadedFunctions(const char* fileName, RuntimeLibrary::Open how)
+const Functions* LoadedFunctions(const char* fileName, RuntimeLibrary::Open how, QString* failure = nullptr)
 {
     static const RuntimeLibrary library(fileName, how);
     static Functions functions;
     static const bool whole = functions.resolveFrom(library);
+    if (!whole && failure)
+        *failure = LibraryNotLoadedText(fileName);
     return whole ? &functions : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "platform/secretstore.h"
 
-#include "platform/sodiumlibrary.h"
 #include "platform/usersettings.h"
 
 #include <QByteArray>
@@ -12,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
+#include <sodium.h>
 
 #include <memory>
 
@@ -89,8 +89,8 @@ bool keyringWrite(const QString& name, const QString& value)
 // The per-user key: 32 random bytes in a file only its owner may read.
 std::optional<QByteArray> userKey()
 {
-    const SodiumFunctions* sodium = Sodium();
-    if (!sodium)
+    // Starting the library again is a no-op once it has started.
+    if (sodium_init() < 0)
         return std::nullopt;
     const QString path = SecretKeyFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -101,7 +101,7 @@ std::optional<QByteArray> userKey()
         if (fd < 0)
             return std::nullopt;
         QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-        sodium->randombytes_buf(key.data(), size_t(key.size()));
+        randombytes_buf(key.data(), size_t(key.size()));
         const bool written = ::write(fd, key.constData(), size_t(key.size())) == key.size();
         ::close(fd);
         if (!written) {
@@ -139,16 +139,13 @@ QString SealSecret(const QString& value)
     const std::optional<QByteArray> key = userKey();
     if (!key)
         return QString();
-    const SodiumFunctions* sodium = Sodium();
     const QByteArray plain = value.toUtf8();
     QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
                    Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());
-    sodium->randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    sodium->crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                                  reinterpret_cast<const unsigned char*>(plain.constData()),
-                                  size_t(plain.size()), nonce,
-                                  reinterpret_cast<const unsigned char*>(key->constData()));
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+                          size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key->constData()));
     return SealedPrefix + QString::fromLatin1(out.toBase64());
 }
 
@@ -165,10 +162,8 @@ std::optional<QString> UnsealSecret(const QString& stored)
     const auto* nonce = reinterpret_cast<const unsigned char*>(box.constData());
     const qsizetype cipherSize = box.size() - qsizetype(crypto_secretbox_NONCEBYTES);
     QByteArray plain(cipherSize - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
-    if (Sodium()->crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                             nonce + crypto_secretbox_NONCEBYTES,
-                                             size_t(cipherSize), nonce,
-                                             reinterpret_cast<const unsigned char*>(key->constData()))
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                   size_t(cipherSize), nonce, reinterpret_cast<const unsigned char*>(key->constData()))
         != 0)
         return std::nullopt;
     return QString::fromUtf8(plain);

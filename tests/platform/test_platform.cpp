@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/passwordbox.h"
 #include "platform/pushbutton.h"
+#include "platform/runtimelibrary.h"
 #include "platform/secretstore.h"
 #include "platform/singleinstance.h"
 #include "platform/theme.h"
@@ -23,6 +24,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
 TEST(Twips, FifteenTwipsMakeOnePixel)
@@ -376,4 +378,51 @@ TEST(ChoiceBox, TypedTextStaysAsTypedAndOnlyAPickIsAChoice)
     EXPECT_EQ(w.box->currentText(), QStringLiteral("REKONDISI"));
     QTest::keyClick(w.box, Qt::Key_Up);
     EXPECT_EQ(w.picked, (QStringList{QStringLiteral("REKONDISI"), QStringLiteral("BEKAS")}));
+}
+
+namespace {
+
+// Tables of functions taken at run time from the C library: one whose
+// function is there, one whose function is not.
+struct CLibraryLength {
+    decltype(&::strlen) strlen = nullptr;
+    bool resolveFrom(const RuntimeLibrary& library) { return library.resolve("strlen", strlen); }
+};
+struct CLibraryMissing {
+    decltype(&::strlen) absent = nullptr;
+    bool resolveFrom(const RuntimeLibrary& library) { return library.resolve("merapu_no_such_function", absent); }
+};
+struct LibraryNotThere {
+    decltype(&::strlen) strlen = nullptr;
+    bool resolveFrom(const RuntimeLibrary& library) { return library.resolve("strlen", strlen); }
+};
+
+} // namespace
+
+// A library opened at run time that is not there, or that lacks a function
+// taken from it, gives no functions, and the operator's text names the
+// library; one that has them gives them and no text.
+TEST(RuntimeLibrary, ALibraryThatCannotBeLoadedIsNamedToTheOperator)
+{
+    QString failure = QStringLiteral("untouched");
+    const auto* c = LoadedFunctions<CLibraryLength>("libc.so.6", RuntimeLibrary::Open::Load, &failure);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->strlen("merapu"), 6u);
+    EXPECT_EQ(failure, QStringLiteral("untouched"));
+
+    const auto told = [](const char* file) {
+        return QStringLiteral("Pustaka %1 tidak dapat dimuat. Pasang pustaka itu di komputer ini, lalu coba lagi.")
+            .arg(QLatin1String(file));
+    };
+    failure.clear();
+    EXPECT_EQ(LoadedFunctions<LibraryNotThere>("libmerapu-not-there.so.1", RuntimeLibrary::Open::Load, &failure),
+              nullptr);
+    EXPECT_EQ(failure, told("libmerapu-not-there.so.1"));
+    failure.clear();
+    EXPECT_EQ(LoadedFunctions<CLibraryMissing>("libc.so.6", RuntimeLibrary::Open::Load, &failure), nullptr);
+    EXPECT_EQ(failure, told("libc.so.6"));
+    // Asked again, as a second export asks, the operator is told again.
+    failure.clear();
+    EXPECT_EQ(LoadedFunctions<CLibraryMissing>("libc.so.6", RuntimeLibrary::Open::Load, &failure), nullptr);
+    EXPECT_EQ(failure, told("libc.so.6"));
 }
