@@ -3,12 +3,15 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 
+# x11-apps brings xcalc, the smallest of the calculators KALKULATOR looks for
+# (gnome-calculator, kcalc, galculator, xcalc), so that it opens on a fresh
+# machine too.
 PKGS=(cmake g++ pkg-config ninja-build
       qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-mysql
       qtkeychain-qt6-dev libsodium-dev libxlsxwriter-dev libsqlite3-dev
       libmariadb-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
       mariadb-server mariadb-client poppler-utils
-      fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth)
+      fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth x11-apps)
 
 install_missing() {
   local missing=() p

@@ -195,12 +195,13 @@ void UseTheRibbonByMouse(FrmUtama* main, const QString& stage)
         const QList<QWidget*> before = ShownWindows(main);
         ASSERT_TRUE(ClickWidget(ribbon->ButtonWidget(button.id)));
         if (button.id == QLatin1String("kalkulator")) {
-            // The desktop's calculator is a program of its own.
+            // The desktop's calculator is a program of its own, which the
+            // scripts install with the rest (xcalc).
             const QString calculator = FindCalculator(QString());
-            ASSERT_EQ(starter.starts.size(), calculator.isEmpty() ? 0 : 1);
-            if (!calculator.isEmpty()) {
-                EXPECT_EQ(starter.starts[0].program, calculator);
-            }
+            ASSERT_FALSE(calculator.isEmpty()) << "no calculator on PATH";
+            ASSERT_EQ(starter.starts.size(), 1);
+            EXPECT_EQ(starter.starts[0].program, calculator);
+            starter.starts.clear();
             continue;
         }
         QList<QWidget*> opened;
