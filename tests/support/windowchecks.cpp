@@ -295,6 +295,29 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window)
     return out;
 }
 
+namespace {
+
+// How many pixels of the box's text are scrolled out of it on the left: 0
+// when the text shows from its first letter.
+int ScrolledPastItsStart(QLineEdit* editor)
+{
+    // The editor settles how far its text is scrolled when it paints.
+    editor->grab();
+    const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QString before = editor->displayText().left(editor->cursorPosition());
+    const int start = cursor.center().x() - QFontMetrics(editor->font()).horizontalAdvance(before);
+    const int innerLeft = editor->contentsRect().left() + editor->textMargins().left();
+    // A pixel or two is the cursor's own rounding; a letter is more.
+    return start < innerLeft - 2 ? innerLeft - start : 0;
+}
+
+QString NotShowingItsStart(const QWidget* box, const QLineEdit* editor, int scrolled)
+{
+    return QStringLiteral("%1 \"%2\": starts %3 px left of its inner edge").arg(Name(box), editor->text()).arg(scrolled);
+}
+
+} // namespace
+
 QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
 {
     QStringList out;
@@ -305,17 +328,25 @@ QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
         QLineEdit* editor = box->lineEdit();
         if (!box->isVisible() || !editor || editor->text().isEmpty())
             continue;
-        // The editor settles how far its text is scrolled when it paints.
-        editor->grab();
-        const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QString before = editor->text().left(editor->cursorPosition());
-        const int start = cursor.center().x() - QFontMetrics(editor->font()).horizontalAdvance(before);
-        const int innerLeft = editor->contentsRect().left() + editor->textMargins().left();
-        // A pixel or two is the cursor's own rounding; a letter is more.
-        if (start < innerLeft - 2)
-            out << QStringLiteral("%1 \"%2\": starts %3 px left of its inner edge")
-                       .arg(Name(box), editor->text())
-                       .arg(innerLeft - start);
+        if (const int scrolled = ScrolledPastItsStart(editor))
+            out << NotShowingItsStart(box, editor, scrolled);
+    }
+    return out;
+}
+
+QStringList BoxesNotShowingTheirStart(QWidget* window)
+{
+    QStringList out = ChoiceBoxesNotShowingTheirStart(window);
+    QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+    if (auto* self = qobject_cast<QLineEdit*>(window))
+        boxes.prepend(self);
+    for (QLineEdit* box : boxes) {
+        // A drop-down box's editor and a date box's are their box's affair.
+        if (!box->isVisible() || box->text().isEmpty() || qobject_cast<QComboBox*>(box->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        if (const int scrolled = ScrolledPastItsStart(box))
+            out << NotShowingItsStart(box, box, scrolled);
     }
     return out;
 }

@@ -37,6 +37,9 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window);
 // box when the cursor stands at its end. Each as "<name> \"<text>\": starts
 // N px left of its inner edge". Call it on a window as the program shows it.
 QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window);
+// The same for every visible line box with a text as well as the drop-down
+// boxes: a box filled with a text longer than it shows must show its start.
+QStringList BoxesNotShowingTheirStart(QWidget* window);
 
 // The visible controls of the window (boxes, buttons, lists, frames, check
 // boxes, combo boxes, labels, panels) that reach outside the inner area of the
