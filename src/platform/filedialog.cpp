@@ -108,9 +108,9 @@ public:
 
 // Qt's texts read in the shop's language from the first dialog to the
 // program's end. Each install or removal of a translator makes every window
-// retranslate later, when the next dialog is already open: a translator put
-// in and taken out around each dialog turned the buttons of the dialog after
-// it back into English.
+// retranslate a moment later, when the next dialog or message box may
+// already be open: taken out again, its button box would take Qt's English
+// captions back.
 void UseDialogTexts()
 {
     static DialogTexts* texts = [] {
