@@ -44,3 +44,43 @@ TEST(DateBox, TypedDigitsReplaceEachPartAndMoveOnWhenItIsFull)
         EXPECT_EQ(box->date(), c.taken) << box->text().toStdString();
     }
 }
+
+TEST(DateBox, AClickSelectsThePartUnderTheMouseForTheDigitsTypedAfterIt)
+{
+    const struct {
+        const char* part;
+        int letter; // a letter of the part in "09-Mar-2012"
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {"day", 1, "01012026", QDate(2026, 1, 1)},
+        {"month", 4, "122030", QDate(2030, 12, 9)},
+        {"year", 9, "2030", QDate(2030, 3, 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* box = new DateBox(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        box->setDate(QDate(2012, 3, 9));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        auto* editor = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        const QFontMetrics metrics(editor->font());
+        const QString shown = editor->text();
+        const int x = editor->contentsRect().left() + 2 + metrics.horizontalAdvance(shown.left(c.letter))
+                      + metrics.horizontalAdvance(shown.at(c.letter)) / 2;
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(x, editor->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->date(), c.taken) << box->text().toStdString();
+    }
+}
