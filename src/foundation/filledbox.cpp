@@ -41,9 +41,15 @@ QString StoredNumberBoxText(double value)
     return QString::fromLatin1(buffer, qsizetype(end - buffer));
 }
 
-void FillKeptBox(QLineEdit* box, const QString& shown, const QVariant& stored)
+void FillTextBox(QLineEdit* box, const QString& shown)
 {
     box->setText(shown);
+    box->setCursorPosition(0);
+}
+
+void FillKeptBox(QLineEdit* box, const QString& shown, const QVariant& stored)
+{
+    FillTextBox(box, shown);
     box->setProperty(FilledTextProperty, box->text());
     box->setProperty(FilledValueProperty, stored);
 }

@@ -18,6 +18,11 @@ class QLineEdit;
 // zero); empty for a value that is no finite number.
 QString StoredNumberBoxText(double value);
 
+// Fills the box with the text of a stored value, shown from its first
+// letter: a text longer than the box would otherwise show its end, where
+// setting a text leaves the cursor.
+void FillTextBox(QLineEdit* box, const QString& shown);
+
 // Fills the box with the stored number (a text stored in a number's place is
 // read as the number it starts with); a null leaves the box empty. The stored
 // value is kept beside the box.

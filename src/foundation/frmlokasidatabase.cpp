@@ -1,3 +1,4 @@
+#include "foundation/filledbox.h"
 #include "foundation/frmlokasidatabase.h"
 
 #include "foundation/approutes.h"
@@ -94,7 +95,7 @@ void FrmLokasiDatabase::Form_Load()
     Run(Shell().UnloadMainWindow);
     Run(Shell().UnloadLogin);
     ReadDatabaseIni();
-    TxtLokasi->setText(Globals::AccessDatabasePath);
+    FillTextBox(TxtLokasi, Globals::AccessDatabasePath);
 }
 
 void FrmLokasiDatabase::CmdCari_Click()

@@ -268,7 +268,7 @@ void AaBarangInput::IsiSuplier()
 void AaBarangInput::lookUpSupplier()
 {
     if (const std::optional<QString> name = SupplierName(DatabaseConnection(), TxtSuplierKode->currentText()))
-        TxtSuplierNama->setText(*name);
+        FillTextBox(TxtSuplierNama, *name);
 }
 
 void AaBarangInput::OpenForNew()
@@ -284,7 +284,7 @@ void AaBarangInput::OpenForEdit(const QString& shownKode, const GoodsRow* row)
     if (row) {
         auto setText = [](QLineEdit* box, const std::optional<QString>& value) {
             if (value)
-                box->setText(TrimBlanks(*value));
+                FillTextBox(box, TrimBlanks(*value));
         };
         auto setChoice = [](QComboBox* box, const std::optional<QString>& value) {
             if (value)

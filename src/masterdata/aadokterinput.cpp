@@ -182,7 +182,7 @@ void AaDokterInput::setBoxText(ContactField field, const QString& text)
 {
     QWidget* target = box(field);
     if (auto* line = qobject_cast<QLineEdit*>(target))
-        line->setText(text);
+        FillTextBox(line, text);
     else
         static_cast<QPlainTextEdit*>(target)->setPlainText(text);
 }

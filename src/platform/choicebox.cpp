@@ -1,8 +1,10 @@
 #include "platform/choicebox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -62,6 +64,31 @@ private:
     int m_operatorInput = 0;
 };
 
+// The open list as wide as its longest item, so that every item reads whole
+// however narrow the box is; the box itself keeps its width. The list never
+// grows past the screen: the drop-down keeps it within. Items put in are
+// measured as they come, so that a list filled item by item is measured
+// once; a change or a removal measures the list again.
+constexpr char WidestItemProperty[] = "merapuWidestItem";
+
+void FitListToItems(QComboBox* box, int first, int last)
+{
+    QAbstractItemView* view = box->view();
+    int widest = first == 0 && last == box->count() - 1 ? 0 : box->property(WidestItemProperty).toInt();
+    for (int row = first; row <= last; ++row)
+        widest = std::max(widest, view->sizeHintForIndex(box->model()->index(row, box->modelColumn())).width());
+    box->setProperty(WidestItemProperty, widest);
+    int needed = widest + 2 * view->frameWidth();
+    if (box->count() > box->maxVisibleItems())
+        needed += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(needed);
+}
+
+void FitListToAllItems(QComboBox* box)
+{
+    FitListToItems(box, 0, box->count() - 1);
+}
+
 } // namespace
 
 void ConfigureChoiceBox(QComboBox* box)
@@ -82,4 +109,13 @@ void ConfigureChoiceBox(QComboBox* box)
         // start too, the focus still in the box.
         QObject::connect(box, &QComboBox::currentIndexChanged, editor, [editor] { editor->setCursorPosition(0); });
     }
+    // The items come and go after the box is made: the list follows them.
+    QAbstractItemModel* model = box->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, box,
+                     [box](const QModelIndex&, int first, int last) { FitListToItems(box, first, last); });
+    const auto again = [box] { FitListToAllItems(box); };
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, box, again);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, box, again);
+    QObject::connect(model, &QAbstractItemModel::modelReset, box, again);
+    FitListToAllItems(box);
 }

@@ -9,5 +9,5 @@ class QComboBox;
 // a pick from the list (the drop-down, the arrow keys, the wheel) reports
 // activated(), so a window that stores a choice on activated() stores picks
 // only. A text longer than the box shows from its first letter, except while
-// the operator types in it.
+// the operator types in it. Its open list is as wide as its longest item.
 void ConfigureChoiceBox(QComboBox* box);

@@ -1,10 +1,38 @@
 #include "platform/datebox.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 DateBox::DateBox(QWidget* parent)
     : QDateEdit(parent)
 {
+    // The clicks land on the box's editor, not on the box.
+    lineEdit()->installEventFilter(this);
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease || m_releasing
+        || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QDateEdit::eventFilter(watched, event);
+    // The editor ends the click first (a drag marks text); the part under
+    // the cursor is selected after it.
+    m_releasing = true;
+    QCoreApplication::sendEvent(lineEdit(), event);
+    m_releasing = false;
+    selectSectionAtCursor();
+    return true;
+}
+
+void DateBox::selectSectionAtCursor()
+{
+    // A part that the operator marked by dragging stays as he marked it.
+    if (!hasFocus() || lineEdit()->hasSelectedText())
+        return;
+    m_monthDigits.clear();
+    setSelectedSection(currentSection());
 }
 
 bool DateBox::monthShownByName() const

@@ -11,7 +11,8 @@ namespace {
 // The texts of Qt's own file dialog in the shop's language: no Indonesian
 // translation of Qt comes with the system. Keyed by Qt's English text; the
 // dialog's labels, buttons, hints, columns, places, its context menu and the
-// questions it asks itself (a file that exists already, a name not found).
+// questions it asks itself (a file that exists already, a name not found),
+// and the captions the style gives a dialog's standard buttons.
 class DialogTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -19,9 +20,23 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override
     {
-        Q_UNUSED(context);
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
+        // The captions of standard buttons that the button box of a dialog
+        // puts back whenever the language changes; "Open" is also a title.
+        static const QHash<QString, QString> buttons = {
+            {QStringLiteral("Save"), QStringLiteral("&Simpan")},
+            {QStringLiteral("Open"), QStringLiteral("&Buka")},
+            {QStringLiteral("Close"), QStringLiteral("Tutup")},
+            {QStringLiteral("Retry"), QStringLiteral("Coba Lagi")},
+            {QStringLiteral("Abort"), QStringLiteral("Batalkan")},
+            {QStringLiteral("Ignore"), QStringLiteral("Abaikan")},
+            {QStringLiteral("Apply"), QStringLiteral("Terapkan")},
+            {QStringLiteral("Help"), QStringLiteral("Bantuan")},
+        };
+        if (qstrcmp(context, "QPlatformTheme") == 0)
+            if (const auto button = buttons.constFind(QString::fromUtf8(sourceText)); button != buttons.cend())
+                return *button;
         static const QHash<QString, QString> texts = {
             {QStringLiteral("Look in:"), QStringLiteral("Cari di:")},
             {QStringLiteral("File &name:"), QStringLiteral("&Nama file:")},
@@ -91,23 +106,26 @@ public:
     }
 };
 
-// Qt's texts read in the shop's language while a dialog is open.
-class DialogTextsInUse {
-public:
-    DialogTextsInUse() { QCoreApplication::installTranslator(&m_texts); }
-    ~DialogTextsInUse() { QCoreApplication::removeTranslator(&m_texts); }
-    DialogTextsInUse(const DialogTextsInUse&) = delete;
-    DialogTextsInUse& operator=(const DialogTextsInUse&) = delete;
-
-private:
-    DialogTexts m_texts;
-};
+// Qt's texts read in the shop's language from the first dialog to the
+// program's end. Each install or removal of a translator makes every window
+// retranslate a moment later, when the next dialog or message box may
+// already be open: taken out again, its button box would take Qt's English
+// captions back.
+void UseDialogTexts()
+{
+    static DialogTexts* texts = [] {
+        auto* installed = new DialogTexts;
+        QCoreApplication::installTranslator(installed);
+        return installed;
+    }();
+    Q_UNUSED(texts);
+}
 
 class QtFileDialogService : public FileDialogService {
 public:
     std::optional<QString> choose(const FileDialogRequest& request) override
     {
-        const DialogTextsInUse indonesian;
+        UseDialogTexts();
         QFileDialog dialog(request.parent, request.title, request.directory);
         // The desktop's own dialog would speak the desktop's language, which
         // need not be the shop's.

@@ -21,25 +21,25 @@ public:
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         }
         const QList<MsgAnswer> answers = answersOf(request.buttons);
-        QList<QAbstractButton*> buttons;
+        QList<QPushButton*> buttons;
         for (MsgAnswer answer : answers) {
-            QMessageBox::StandardButton standard = QMessageBox::Ok;
+            // Buttons of the program's own captions, not standard ones: a
+            // box's standard buttons take the style's English captions back
+            // whenever the language changes while the box is open.
+            QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
             switch (answer) {
-            case MsgAnswer::Ok: standard = QMessageBox::Ok; break;
-            case MsgAnswer::Cancel: standard = QMessageBox::Cancel; break;
-            case MsgAnswer::Yes: standard = QMessageBox::Yes; break;
-            case MsgAnswer::No: standard = QMessageBox::No; break;
-            case MsgAnswer::Retry: standard = QMessageBox::Retry; break;
+            case MsgAnswer::Ok:
+            case MsgAnswer::Retry: role = QMessageBox::AcceptRole; break;
+            case MsgAnswer::Cancel: role = QMessageBox::RejectRole; break;
+            case MsgAnswer::Yes: role = QMessageBox::YesRole; break;
+            case MsgAnswer::No: role = QMessageBox::NoRole; break;
             }
-            QPushButton* button = box.addButton(standard);
-            // The program speaks Indonesian; the style's captions would not.
-            button->setText(ButtonCaption(answer));
-            buttons.append(button);
+            buttons.append(box.addButton(ButtonCaption(answer), role));
         }
         if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
-            box.setDefaultButton(qobject_cast<QPushButton*>(buttons[request.defaultButton]));
+            box.setDefaultButton(buttons[request.defaultButton]);
         box.exec();
-        const int index = buttons.indexOf(box.clickedButton());
+        const int index = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         if (index >= 0)
             return answers[index];
         // Closed with Escape or the close box: the cancelling answer.

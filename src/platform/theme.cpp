@@ -80,12 +80,12 @@ QColor RibbonTextColor(int theme)
     }
 }
 
-QImage RibbonLoadBackground(int theme, int width, int height)
+QImage RibbonLoadBackground(int theme, int width, int height, bool footLine)
 {
     // The same few sizes are asked for by every window and every paint of
     // the ribbon: each is drawn once (a picture is shared, never changed).
-    static std::map<std::tuple<int, int, int>, QImage> drawn;
-    const auto key = std::make_tuple(theme, width, height);
+    static std::map<std::tuple<int, int, int, bool>, QImage> drawn;
+    const auto key = std::make_tuple(theme, width, height, footLine);
     if (const auto known = drawn.find(key); known != drawn.end())
         return known->second;
     if (drawn.size() >= 16)
@@ -98,8 +98,10 @@ QImage RibbonLoadBackground(int theme, int width, int height)
     gradient.setColorAt(0.55, base.lighter(112));
     gradient.setColorAt(1.0, base);
     painter.fillRect(image.rect(), gradient);
-    painter.setPen(base.darker(115));
-    painter.drawLine(0, image.height() - 1, image.width(), image.height() - 1);
+    if (footLine) {
+        painter.setPen(base.darker(115));
+        painter.drawLine(0, image.height() - 1, image.width(), image.height() - 1);
+    }
     painter.end();
     drawn.emplace(key, image);
     return image;
@@ -131,12 +133,12 @@ void SetBackColor(QWidget* widget, const QColor& colour)
 }
 
 
-void TakeRibbonBackground(Form* window, int theme)
+void TakeRibbonBackground(Form* window, int theme, bool footLine)
 {
     int wide = 1024;
     if (const QScreen* screen = window->screen())
         wide = qMax(wide, screen->geometry().width());
-    const QImage picture = RibbonLoadBackground(theme, wide);
+    const QImage picture = RibbonLoadBackground(theme, wide, RibbonPictureHeight, footLine);
     if (!picture.isNull())
         window->setPicture(picture);
     const QColor ribbon = RibbonBackColor(theme);

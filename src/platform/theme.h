@@ -31,7 +31,10 @@ public:
 // The ribbon's colours and background picture per theme.
 QColor RibbonBackColor(int theme);
 QColor RibbonTextColor(int theme);
-QImage RibbonLoadBackground(int theme, int width = 1024, int height = 116);
+// The picture is a gradient closed by a darker line along its foot, or
+// without that line.
+inline constexpr int RibbonPictureHeight = 116;
+QImage RibbonLoadBackground(int theme, int width = 1024, int height = RibbonPictureHeight, bool footLine = true);
 
 // The program's icon, drawn in code.
 QIcon ProgramIcon();
@@ -43,5 +46,6 @@ void SetBackColor(QWidget* widget, const QColor& colour);
 class Form;
 // The background a child window of the main window takes from the ribbon:
 // its picture, as wide as the screen so that it runs from edge to edge of
-// the maximised window, and its back colour.
-void TakeRibbonBackground(Form* window, int theme);
+// the maximised window, and its back colour. A window whose texts reach down
+// over the picture's foot takes it without the line there.
+void TakeRibbonBackground(Form* window, int theme, bool footLine = true);

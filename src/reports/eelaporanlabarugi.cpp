@@ -50,7 +50,9 @@ void EeLaporanLabaRugi::UnloadWindow()
 }
 
 EeLaporanLabaRugi::EeLaporanLabaRugi()
-    : ReportFrame(Design{QStringLiteral("LAPORAN LABA/ RUGI"), true, 4560})
+    // The totals' panel reaches down over the foot of the background
+    // picture: the line there would run through "Total Laba" and its figure.
+    : ReportFrame(Design{QStringLiteral("LAPORAN LABA/ RUGI"), true, 4560, false})
 {
     constexpr int captionX = 9960;
     constexpr int valueX = 13320;

@@ -153,7 +153,7 @@ void ReportFrame::Form_Load()
     m_loading = true;
     Header();
     setBackColor(AaaaTheme::Colours(Globals::ThemeIndex).PictureTransaksi);
-    TakeRibbonBackground(this, Globals::ThemeIndex);
+    TakeRibbonBackground(this, Globals::ThemeIndex, m_design.pictureFootLine);
     if (Frame1)
         SetBackColor(Frame1, backColor());
     // A window that cannot reach the database still opens; its fills then

@@ -32,6 +32,7 @@ public:
         QString caption;         // the title until the first fill
         bool dateFrame = true;   // the two date pickers and their timer
         int conditionLeft = 4560; // left edge of the condition box and its caption, twips
+        bool pictureFootLine = true; // the background picture closed by its line
     };
 
     // Controls, with the names the shop's forms have always used.

@@ -2,6 +2,7 @@
 
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "foundation/names.h"
 #include "foundation/operators.h"
 #include "foundation/password.h"
@@ -149,7 +150,7 @@ bool FrmOperator::ShowForEdit(const QString& name, std::function<void()> saved)
     }
     FrmOperator* editor = Instance();
     editor->m_storedName = row.Row().value(QLatin1String(Col::Nama)).toString();
-    editor->TxtNama->setText(editor->m_storedName);
+    FillTextBox(editor->TxtNama, editor->m_storedName);
     const std::vector<RightColumn>& rights = RightColumns();
     for (QCheckBox* box : editor->m_boxes) {
         const int index = RightIndexOfBox(box->objectName());

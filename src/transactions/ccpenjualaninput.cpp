@@ -3,6 +3,7 @@
 #include "foundation/amount.h"
 #include "foundation/approutes.h"
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
@@ -153,9 +154,9 @@ void CcPenjualanInput::TampilkanDataBarang()
         lookup = FindUnsoldUnit(DatabaseConnection(), TxtNomorSeri->text());
     if (lookup.ok) {
         if (lookup.row) {
-            TxtNamaBarang->setText(lookup.row->namaBarang);
+            FillTextBox(TxtNamaBarang, lookup.row->namaBarang);
             TxtDeskripsiBarang->setPlainText(lookup.row->deskripsiBarang);
-            TxtKondisiBarang->setText(lookup.row->kondisiBarang);
+            FillTextBox(TxtKondisiBarang, lookup.row->kondisiBarang);
             m_kode = lookup.row->kode;
         } else {
             TxtNamaBarang->clear();

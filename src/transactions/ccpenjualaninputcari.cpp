@@ -1,6 +1,7 @@
 #include "transactions/ccpenjualaninputcari.h"
 
 #include "foundation/connection.h"
+#include "foundation/filledbox.h"
 #include "foundation/listquery.h"
 #include "foundation/listread.h"
 #include "foundation/sqldialect.h"
@@ -164,7 +165,7 @@ void CcPenjualanInputCari::Pilih()
         sale->TxtNomorSeri->setText(QString());
         const int row = LV1->SelectedRow();
         if (row >= 0)
-            sale->TxtNomorSeri->setText(LV1->Cell(row, 1));
+            FillTextBox(sale->TxtNomorSeri, LV1->Cell(row, 1));
     }
     close();
 }

@@ -167,11 +167,11 @@ void CcVASInput::Isi(const UnitRow* row)
 {
     if (!row)
         return;
-    TxtKode->setText(TrimBlanks(row->kode));
-    TxtNomorSeri->setText(TrimBlanks(row->nomorSeri));
-    TxtNamaBarang->setText(TrimBlanks(row->namaBarang));
+    FillTextBox(TxtKode, TrimBlanks(row->kode));
+    FillTextBox(TxtNomorSeri, TrimBlanks(row->nomorSeri));
+    FillTextBox(TxtNamaBarang, TrimBlanks(row->namaBarang));
     TxtDeskripsiBarang->setPlainText(row->deskripsiBarang);
-    TxtKondisiBarang->setText(row->kondisiBarang);
+    FillTextBox(TxtKondisiBarang, row->kondisiBarang);
     TxtNamaSparepart->setPlainText(row->namaSparePart);
     FillNumberBox(TxtBiayaSparepart, storedCost(row->biayaSparePart));
     TxtNamaService->setPlainText(row->namaService);

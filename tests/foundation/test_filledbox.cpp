@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -86,4 +87,24 @@ TEST(FilledBox, KeepsTheStoredValueWhileTheBoxShowsWhatItWasFilledWith)
     FillNumberBox(&box, QVariant(QStringLiteral("1.500.000")));
     EXPECT_EQ(box.text(), QStringLiteral("1.5"));
     EXPECT_EQ(KeptBoxValue(&box)->toString(), QStringLiteral("1.500.000"));
+}
+
+TEST(FilledBox, ALongStoredTextShowsFromItsFirstLetter)
+{
+    const QString name = QStringLiteral("Samsung Galaxy Note Ultra Titanium Hitam 512GB Ultra TitAKHIR");
+    const std::function<void(QLineEdit*)> fills[] = {
+        [&](QLineEdit* box) { FillTextBox(box, name); },
+        [&](QLineEdit* box) { FillKeptBox(box, name, name); },
+        [](QLineEdit* box) { FillNumberBox(box, QVariant(123456789012345678.0)); },
+    };
+    for (const auto& fill : fills) {
+        QLineEdit box;
+        box.resize(60, 24);
+        box.show();
+        fill(&box);
+        EXPECT_EQ(box.cursorPosition(), 0) << box.text().toStdString();
+        // Shown from its start: the cursor, at the first letter, stands at the box's left.
+        box.grab();
+        EXPECT_LT(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << box.text().toStdString();
+    }
 }

@@ -9,6 +9,30 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace {
+
+// A date box in the shop's form under a line box that holds the focus.
+struct DateBoxWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    DateBox* box = new DateBox(&window);
+
+    explicit DateBoxWindow(const QDate& shown)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        box->setDate(shown);
+        window.show();
+        window.activateWindow();
+        before->setFocus();
+    }
+};
+
+} // namespace
+
 TEST(DateBox, TypedDigitsReplaceEachPartAndMoveOnWhenItIsFull)
 {
     const struct {
@@ -25,20 +49,40 @@ TEST(DateBox, TypedDigitsReplaceEachPartAndMoveOnWhenItIsFull)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit(&window);
-        auto* box = new DateBox(&window);
-        layout->addWidget(before);
-        layout->addWidget(box);
-        box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        box->setDate(c.shown);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        before->setFocus();
-        QTest::keyClick(before, Qt::Key_Tab);
+        DateBoxWindow w(c.shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        DateBox* box = w.box;
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->date(), c.taken) << box->text().toStdString();
+    }
+}
+
+TEST(DateBox, AClickSelectsThePartUnderTheMouseForTheDigitsTypedAfterIt)
+{
+    const struct {
+        const char* part;
+        int letter; // a letter of the part in "09-Mar-2012"
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {"day", 1, "01012026", QDate(2026, 1, 1)},
+        {"month", 4, "122030", QDate(2030, 12, 9)},
+        {"year", 9, "2030", QDate(2030, 3, 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        DateBoxWindow w(QDate(2012, 3, 9));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        DateBox* box = w.box;
+        auto* editor = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        const QFontMetrics metrics(editor->font());
+        const QString shown = editor->text();
+        const int x = editor->contentsRect().left() + 2 + metrics.horizontalAdvance(shown.left(c.letter))
+                      + metrics.horizontalAdvance(shown.at(c.letter)) / 2;
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(x, editor->height() / 2));
         ASSERT_TRUE(box->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_EQ(box->date(), c.taken) << box->text().toStdString();

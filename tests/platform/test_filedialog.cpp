@@ -1,6 +1,7 @@
 // The file dialog speaks the shop's language: every label, button and hint it
 // shows is Indonesian, on the open and on the save road.
 #include "platform/filedialog.h"
+#include "platform/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +145,69 @@ TEST(FileDialog, TheQuestionOverAnExistingFileIsIndonesian)
     EXPECT_EQ(question, QStringLiteral("Backup.db sudah ada.\nApakah file itu akan diganti?"));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"&Tidak", "&Ya"}));
+}
+
+namespace {
+
+// The captions of the visible buttons of the modal window that shows next,
+// read once the window has taken the events waiting for it; the window is
+// then closed.
+QStringList ButtonsOfTheNextModal(QStringList& texts)
+{
+    QTimer::singleShot(50, [&texts] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->text().isEmpty())
+                texts << button->text();
+        texts.sort();
+        modal->reject();
+    });
+    return texts;
+}
+
+} // namespace
+
+TEST(FileDialog, TheButtonsOfEachDialogAndOfTheQuestionAfterItAreIndonesian)
+{
+    // The dialogs as the windows ask for them, one after another, over the
+    // window that asks, each followed by the question or message it leads to.
+    QTemporaryDir folder;
+    QWidget window;
+    window.show();
+    FileDialogRequest backup{.directory = folder.path(), .save = true, .suggestedName = "Backup.db", .parent = &window};
+    FileDialogRequest restore{.directory = folder.path(), .mustExist = true, .parent = &window};
+    FileDialogRequest location{.title = "Lokasi File Database",
+                               .directory = folder.path(),
+                               .filters = {"DB Files (*.db)", "All Files (*)"},
+                               .parent = &window};
+    FileDialogRequest wallpaper{.directory = folder.path(), .filters = {"Gambar (*.jpg *.bmp)"}, .mustExist = true,
+                                .parent = &window};
+    const struct {
+        const char* dialog;
+        FileDialogRequest request;
+        QStringList buttons;
+    } dialogs[] = {
+        {"backup", backup, {"&Simpan", "Batal"}},
+        {"restore", restore, {"&Buka", "Batal"}},
+        {"location", location, {"&Buka", "Batal"}},
+        {"wallpaper", wallpaper, {"&Buka", "Batal"}},
+        {"backup again", backup, {"&Simpan", "Batal"}},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        QStringList shown;
+        ButtonsOfTheNextModal(shown);
+        EXPECT_EQ(fileDialogService().choose(d.request), std::nullopt);
+        EXPECT_EQ(shown, d.buttons);
+        QStringList question;
+        ButtonsOfTheNextModal(question);
+        MsgBox({.text = "Lanjutkan?", .buttons = MsgButtons::YesNoCancel, .parent = &window});
+        EXPECT_EQ(question, (QStringList{"Batal", "Tidak", "Ya"}));
+        QStringList message;
+        ButtonsOfTheNextModal(message);
+        MsgBox({.text = "Selesai", .buttons = MsgButtons::RetryCancel, .parent = &window});
+        EXPECT_EQ(message, (QStringList{"Batal", "Coba Lagi"}));
+    }
 }

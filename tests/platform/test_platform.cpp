@@ -426,3 +426,36 @@ TEST(RuntimeLibrary, ALibraryThatCannotBeLoadedIsNamedToTheOperator)
     EXPECT_EQ(LoadedFunctions<CLibraryMissing>("libc.so.6", RuntimeLibrary::Open::Load, &failure), nullptr);
     EXPECT_EQ(failure, told("libc.so.6"));
 }
+
+TEST(ChoiceBox, TheOpenListIsAsWideAsItsLongestItemAsTheItemsChange)
+{
+    // A narrow box whose items come after it was made, then grow past the
+    // rows the list shows at once, then lose the longest one.
+    ChoiceBoxWindow w({QStringLiteral("BARU")});
+    w.box->resize(60, 24);
+    const QString longest = QStringLiteral("TIDAK DAPAT MEMBERI DISKON PEMBELIAN PER FAKTUR");
+    const auto itemsReadWhole = [&w] {
+        w.box->showPopup();
+        QAbstractItemView* list = w.box->view();
+        bool whole = list->isVisible();
+        for (int row = 0; row < w.box->count(); ++row) {
+            const QRect room = list->visualRect(list->model()->index(row, 0));
+            whole = whole && list->sizeHintForIndex(list->model()->index(row, 0)).width() <= room.width()
+                    && room.right() <= list->viewport()->width();
+        }
+        const int shown = list->viewport()->width();
+        w.box->hidePopup();
+        EXPECT_EQ(w.box->width(), 60);
+        return std::make_pair(whole, shown);
+    };
+    w.box->addItem(longest);
+    EXPECT_TRUE(itemsReadWhole().first);
+    for (int i = 0; i < 20; ++i)
+        w.box->addItem(QStringLiteral("ITEM %1").arg(i));
+    EXPECT_TRUE(itemsReadWhole().first);
+    const int withLongest = itemsReadWhole().second;
+    w.box->removeItem(w.box->findText(longest));
+    const auto [whole, without] = itemsReadWhole();
+    EXPECT_TRUE(whole);
+    EXPECT_LT(without, withLongest);
+}

@@ -9,6 +9,7 @@
 #include "reports/ccpembelian.h"
 #include "reports/reportrules.h"
 #include "reports/ccpenjualan.h"
+#include "reports/eelaporanlabarugi.h"
 #include "support/scripted.h"
 #include "transactions/ccpembelianinput.h"
 
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -379,6 +382,47 @@ TEST_F(ListWindows, APeriodTypedIntoBothDateBoxesFiltersTheList)
     EXPECT_EQ(ColumnCells(window->LV1, 1), (QStringList{"jan1", "jan31"}));
     EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("110"));
     EXPECT_TRUE(window->TxtTanggal2->hasFocus());
+}
+
+TEST_F(ListWindows, ADateTypedAfterAClickAtTheDayReplacesTheShownDate)
+{
+    // A clerk clicks into a period box at its day and types the whole date,
+    // as he would after Tab, in every window that asks for a period.
+    const struct {
+        const char* window;
+        std::function<ReportFrame*()> open;
+    } windows[] = {
+        {"CcPembelian", [] { CcPembelian::BringForward(); return static_cast<ReportFrame*>(CcPembelian::Peek()); }},
+        {"CcPenjualan", [] { CcPenjualan::BringForward(); return static_cast<ReportFrame*>(CcPenjualan::Peek()); }},
+        {"EeLaporanLabaRugi",
+         [] { EeLaporanLabaRugi::BringForward(); return static_cast<ReportFrame*>(EeLaporanLabaRugi::Instance()); }},
+    };
+    TestMainWindow main;
+    main.area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.area()));
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        ReportFrame* window = w.open();
+        ASSERT_TRUE(window);
+        const struct {
+            QDateEdit* box;
+            const char* typed;
+            QDate taken;
+        } boxes[] = {{window->TxtTanggal1, "01012026", QDate(2026, 1, 1)},
+                     {window->TxtTanggal2, "31012026", QDate(2026, 1, 31)}};
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(b.box == window->TxtTanggal1 ? "TxtTanggal1" : "TxtTanggal2");
+            auto* editor = b.box->findChild<QLineEdit*>();
+            ASSERT_TRUE(editor);
+            // The middle of the day's two digits.
+            const QPoint day(editor->contentsRect().left() + 2 + editor->fontMetrics().horizontalAdvance(u'0'),
+                             editor->height() / 2);
+            QTest::mouseClick(editor, Qt::LeftButton, {}, day);
+            ASSERT_TRUE(b.box->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(b.typed));
+            EXPECT_EQ(b.box->date(), b.taken) << b.box->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ListWindows, ComingBackToTheWindowShowsRowsSavedMeanwhile)

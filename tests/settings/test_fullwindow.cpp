@@ -12,6 +12,7 @@
 #include "settings/frmpengaturandbhapus.h"
 #include "support/windowchecks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -212,6 +213,29 @@ TEST_F(FullWindowTest, TheLongChoicesShowFromTheirFirstLetter)
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_Up);
         EXPECT_EQ(CutChoices(choice), "");
+    }
+}
+
+TEST_F(FullWindowTest, EveryItemOfAnOpenListReadsWhole)
+{
+    FrmPengaturan* window = open();
+    for (int b = 0; b < 6; ++b) {
+        SCOPED_TRACE(b);
+        QComboBox* choice = window->txtRubahTanggalHarga[b];
+        const QRect place = choice->geometry();
+        choice->showPopup();
+        QAbstractItemView* list = choice->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int row = 0; row < choice->count(); ++row) {
+            const QModelIndex item = choice->model()->index(row, 0);
+            // The item's whole text and the room its row has in the open list.
+            EXPECT_LE(list->sizeHintForIndex(item).width(), list->visualRect(item).width())
+                << choice->itemText(row).toStdString();
+            EXPECT_LE(list->visualRect(item).right(), list->viewport()->width()) << choice->itemText(row).toStdString();
+        }
+        choice->hidePopup();
+        EXPECT_EQ(choice->geometry(), place);
+        EXPECT_EQ(choice->width(), Twips(4695));
     }
 }
 

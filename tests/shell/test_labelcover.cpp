@@ -1,12 +1,15 @@
 // The window walks' rules: a box may fill the blanks a caption leaves between
 // its words, never a letter; a rule may not run through a line of text; no
 // control reaches past the window or frame it lies on.
+#include "platform/form.h"
 #include "support/windowchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +81,57 @@ TEST(LabelCover, ARuleThroughALineOfTextCrossesItButNotOneAboveIt)
         SCOPED_TRACE(c.where);
         rule->setFrameShape(c.shape);
         rule->setGeometry(c.place);
+        EXPECT_EQ(LabelsThatDoNotFit(&window).isEmpty(), c.fits)
+            << DescribeLabelsThatDoNotFit(&window).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A line drawn in the window's background picture runs through a label as a
+// rule does, the picture's own foot included; its gradient does not, and a
+// panel that paints its own background hides the picture.
+TEST(LabelCover, ALineOfTheBackgroundPictureThroughALineOfTextCrossesIt)
+{
+    const QColor back(140, 170, 210);
+    const struct {
+        const char* where;
+        int lineY;          // the picture's drawn line, -1 for none
+        int pictureHeight;
+        bool onPanel;       // the label lies on a panel with its own background
+        bool fits;
+    } cases[] = {
+        {"a line through the text", 25, 60, false, false},
+        {"the picture's foot through the text", 29, 30, false, false},
+        {"a line above the text", 18, 60, false, true},
+        {"a gradient without a line", -1, 60, false, true},
+        {"a line behind a panel", 25, 60, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Form window;
+        window.resize(400, 100);
+        window.setBackColor(back);
+        QImage picture(400, c.pictureHeight, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 0, picture.height());
+        gradient.setColorAt(0, back.lighter(135));
+        gradient.setColorAt(1, back);
+        painter.fillRect(picture.rect(), gradient);
+        if (c.lineY >= 0) {
+            painter.setPen(back.darker(115));
+            painter.drawLine(0, c.lineY, picture.width(), c.lineY);
+        }
+        painter.end();
+        window.setPicture(picture);
+        QWidget* under = &window;
+        if (c.onPanel) {
+            under = new QWidget(&window);
+            under->setGeometry(0, 0, 400, 100);
+            under->setAutoFillBackground(true);
+        }
+        auto* label = new QLabel(QStringLiteral("Total Laba"), under);
+        label->move(10, 20);
+        label->adjustSize();
+        ASSERT_GT(label->geometry().bottom(), 29);
         EXPECT_EQ(LabelsThatDoNotFit(&window).isEmpty(), c.fits)
             << DescribeLabelsThatDoNotFit(&window).join(QLatin1Char('\n')).toStdString();
     }

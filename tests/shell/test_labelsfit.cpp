@@ -18,7 +18,7 @@ TEST_F(LabelsFit, EveryLabelOfEveryWindowHoldsItsText)
         [](const WindowToWalk& entry, QWidget* window) {
             const QStringList unfit = DescribeLabelsThatDoNotFit(window);
             EXPECT_TRUE(unfit.isEmpty()) << entry.name << ":\n" << unfit.join(QLatin1Char('\n')).toStdString();
-            const QStringList cut = ChoiceBoxesNotShowingTheirStart(window);
+            const QStringList cut = BoxesNotShowingTheirStart(window);
             EXPECT_TRUE(cut.isEmpty()) << entry.name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
         },
         QRect(0, 0, 1280, 800), false);

@@ -31,6 +31,8 @@ void ExpectWhole(const WindowToWalk& entry, QWidget* window)
     EXPECT_TRUE(cut.isEmpty()) << entry.name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
     const QStringList unfit = DescribeLabelsThatDoNotFit(window);
     EXPECT_TRUE(unfit.isEmpty()) << entry.name << ":\n" << unfit.join(QLatin1Char('\n')).toStdString();
+    const QStringList scrolled = BoxesNotShowingTheirStart(window);
+    EXPECT_TRUE(scrolled.isEmpty()) << entry.name << ":\n" << scrolled.join(QLatin1Char('\n')).toStdString();
 }
 
 class WindowsWhole : public EveryWindowTest {};

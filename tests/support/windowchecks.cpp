@@ -1,5 +1,7 @@
 #include "support/windowchecks.h"
 
+#include "platform/form.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -11,6 +13,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -18,6 +22,8 @@
 #include <QTabBar>
 #include <QWidget>
 #include <qtestspontaneevent.h>
+
+#include <optional>
 
 bool CloseLikeTheWindowManager(QWidget* window)
 {
@@ -229,6 +235,83 @@ const QWidget* CoveringNeighbour(const QLabel* label)
     return nullptr;
 }
 
+// How far two colours lie apart: the largest difference of their channels.
+int ColourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The thin horizontal lines drawn in a window's background picture: runs of
+// pixels of one row that stand out from the row above and from the row below
+// (the window's back colour below the picture's foot). A gradient changes by
+// a shade or two from row to row; a drawn line by far more.
+QList<QRect> LinesOfPicture(const QImage& picture, const QColor& backColour)
+{
+    static QHash<QString, QList<QRect>> known;
+    const QString key = QStringLiteral("%1/%2").arg(picture.cacheKey()).arg(backColour.rgb());
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    constexpr int StandsOut = 10;
+    constexpr int ShortestLine = 8;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QList<QRect> lines;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* above = y > 0 ? reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)) : nullptr;
+        const auto* below = y + 1 < image.height() ? reinterpret_cast<const QRgb*>(image.constScanLine(y + 1)) : nullptr;
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            bool line = false;
+            if (x < image.width()) {
+                const QRgb under = below ? below[x] : backColour.rgb();
+                const QRgb over = above ? above[x] : under;
+                line = ColourDistance(row[x], over) >= StandsOut && ColourDistance(row[x], under) >= StandsOut;
+            }
+            if (line && start < 0)
+                start = x;
+            if (!line && start >= 0) {
+                if (x - start >= ShortestLine)
+                    lines << QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    known.insert(key, lines);
+    return lines;
+}
+
+// The lines of the background picture behind the label, in the coordinates
+// of the label's parent: the picture of the nearest window or picture box
+// under it, unless a widget in between paints a background of its own.
+QList<QRect> PictureLinesBehind(const QLabel* label)
+{
+    QPoint offset;
+    for (const QWidget* under = label->parentWidget(); under; under = under->parentWidget()) {
+        if (auto* form = dynamic_cast<const Form*>(under)) {
+            if (form->picture().isNull())
+                return {};
+            QList<QRect> lines = LinesOfPicture(form->picture(), form->backColor());
+            for (QRect& line : lines)
+                line.translate(-offset);
+            return lines;
+        }
+        if (under->autoFillBackground() || under->isWindow())
+            return {};
+        offset += under->pos();
+    }
+    return {};
+}
+
+// The first line of the background that runs through the label's letters.
+std::optional<QRect> PictureLineThrough(const QLabel* label)
+{
+    const QList<QRect> lines = WordLines(label);
+    for (const QRect& line : PictureLinesBehind(label))
+        if (Intersects(lines, {line}))
+            return line;
+    return std::nullopt;
+}
+
 bool Fits(const QLabel* label)
 {
     const QSize needed = NeededSize(label);
@@ -267,7 +350,7 @@ QList<QLabel*> LabelsThatDoNotFit(QWidget* window)
 {
     QList<QLabel*> out;
     for (QLabel* label : Labels(window))
-        if (!Fits(label) || CoveringNeighbour(label) || BeyondItsParent(label))
+        if (!Fits(label) || CoveringNeighbour(label) || PictureLineThrough(label) || BeyondItsParent(label))
             out << label;
     return out;
 }
@@ -288,12 +371,37 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window)
             if (auto* otherLabel = qobject_cast<const QLabel*>(other))
                 line += QStringLiteral(" \"%1\"").arg(otherLabel->text());
         }
+        if (const std::optional<QRect> through = PictureLineThrough(label))
+            line += QStringLiteral(", crossed by a line of the background at y %1").arg(through->y());
         if (BeyondItsParent(label))
             line += QStringLiteral(", past the edge of ") + Name(label->parentWidget());
         out << line;
     }
     return out;
 }
+
+namespace {
+
+// How many pixels of the box's text are scrolled out of it on the left: 0
+// when the text shows from its first letter.
+int ScrolledPastItsStart(QLineEdit* editor)
+{
+    // The editor settles how far its text is scrolled when it paints.
+    editor->grab();
+    const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QString before = editor->displayText().left(editor->cursorPosition());
+    const int start = cursor.center().x() - QFontMetrics(editor->font()).horizontalAdvance(before);
+    const int innerLeft = editor->contentsRect().left() + editor->textMargins().left();
+    // A pixel or two is the cursor's own rounding; a letter is more.
+    return start < innerLeft - 2 ? innerLeft - start : 0;
+}
+
+QString NotShowingItsStart(const QWidget* box, const QLineEdit* editor, int scrolled)
+{
+    return QStringLiteral("%1 \"%2\": starts %3 px left of its inner edge").arg(Name(box), editor->text()).arg(scrolled);
+}
+
+} // namespace
 
 QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
 {
@@ -305,17 +413,25 @@ QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window)
         QLineEdit* editor = box->lineEdit();
         if (!box->isVisible() || !editor || editor->text().isEmpty())
             continue;
-        // The editor settles how far its text is scrolled when it paints.
-        editor->grab();
-        const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QString before = editor->text().left(editor->cursorPosition());
-        const int start = cursor.center().x() - QFontMetrics(editor->font()).horizontalAdvance(before);
-        const int innerLeft = editor->contentsRect().left() + editor->textMargins().left();
-        // A pixel or two is the cursor's own rounding; a letter is more.
-        if (start < innerLeft - 2)
-            out << QStringLiteral("%1 \"%2\": starts %3 px left of its inner edge")
-                       .arg(Name(box), editor->text())
-                       .arg(innerLeft - start);
+        if (const int scrolled = ScrolledPastItsStart(editor))
+            out << NotShowingItsStart(box, editor, scrolled);
+    }
+    return out;
+}
+
+QStringList BoxesNotShowingTheirStart(QWidget* window)
+{
+    QStringList out = ChoiceBoxesNotShowingTheirStart(window);
+    QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+    if (auto* self = qobject_cast<QLineEdit*>(window))
+        boxes.prepend(self);
+    for (QLineEdit* box : boxes) {
+        // A drop-down box's editor and a date box's are their box's affair.
+        if (!box->isVisible() || box->text().isEmpty() || qobject_cast<QComboBox*>(box->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        if (const int scrolled = ScrolledPastItsStart(box))
+            out << NotShowingItsStart(box, box, scrolled);
     }
     return out;
 }

@@ -20,7 +20,8 @@ bool CloseLikeTheWindowManager(QWidget* window);
 // than the label at the label's width; or whose letters are covered by
 // another widget beside them (another label's letters, a box); or whose line
 // of text a rule crosses anywhere from the top of its tallest letters to the
-// foot of its lowest (a line frame, a thin drawn rule, a panel's edge); or
+// foot of its lowest (a line frame, a thin drawn rule, a panel's edge, a line
+// drawn in the background picture behind it); or
 // that run past the edge of the widget they lie on. A box lying in the blanks
 // between two words of a one-line caption covers no letter. A label that shows a
 // picture, or no text, always fits. Call it on a window as the program shows
@@ -37,6 +38,9 @@ QStringList DescribeLabelsThatDoNotFit(QWidget* window);
 // box when the cursor stands at its end. Each as "<name> \"<text>\": starts
 // N px left of its inner edge". Call it on a window as the program shows it.
 QStringList ChoiceBoxesNotShowingTheirStart(QWidget* window);
+// The same for every visible line box with a text as well as the drop-down
+// boxes: a box filled with a text longer than it shows must show its start.
+QStringList BoxesNotShowingTheirStart(QWidget* window);
 
 // The visible controls of the window (boxes, buttons, lists, frames, check
 // boxes, combo boxes, labels, panels) that reach outside the inner area of the
