@@ -120,6 +120,33 @@ void MakeShopFile(const QString& path, int units, const QString& namePattern)
     file.exec(QStringLiteral("COMMIT"));
 }
 
+// A database file made by the statements given.
+void MakeFile(const QString& path, const QStringList& statements)
+{
+    const FileConnection file(path);
+    for (const QString& statement : statements)
+        file.exec(statement);
+}
+
+// A copy of an older program: its tables lack most columns.
+void MakeOlderFile(const QString& path)
+{
+    MakeFile(path, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)",
+                    "CREATE TABLE MASTERUSER (Nama TEXT)",
+                    "INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"});
+}
+
+// A purchase stored through the program's own save.
+void ExpectPurchaseStored(QSqlDatabase database)
+{
+    PurchaseEntry entry;
+    entry.nomorSeri = QStringLiteral("359876");
+    entry.namaBarang = QStringLiteral("Telepon C");
+    entry.hargaBeli = QStringLiteral("1000");
+    const WriteOutcome outcome = AddPurchase(database, entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
+    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+}
+
 // Another terminal: a connection of its own, in a thread of its own, that
 // stores purchases one after another until it is told to stop, then reads
 // the keys on the same connection.
@@ -567,14 +594,8 @@ TEST_F(BackupTest, RestoreTakesWhatSqliteShowsOfTheChosenFile)
 
 TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
 {
-    // A copy of an older program: its tables lack most columns.
     const QString old = folder->file(QStringLiteral("lama.db"));
-    {
-        const FileConnection file(old);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
-        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
-    }
+    MakeOlderFile(old);
     restoreFrom(old);
     EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
     for (const TableDef& table : SchemaTables()) {
@@ -584,12 +605,7 @@ TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
         EXPECT_EQ(StoredColumns(db(), table.name), columns) << table.name.toStdString();
     }
     // The program's own saves work at once.
-    PurchaseEntry entry;
-    entry.nomorSeri = QStringLiteral("359876");
-    entry.namaBarang = QStringLiteral("Telepon C");
-    entry.hargaBeli = QStringLiteral("1000");
-    const WriteOutcome outcome = AddPurchase(db(), entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
-    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+    ExpectPurchaseStored(db());
     EXPECT_EQ(CountRows(db(), Tbl::TRANSAKSIJUALBELI), 2);
 }
 
@@ -605,12 +621,7 @@ TEST_F(BackupTest, ChosenFileIsLeftAsItWas)
         ASSERT_TRUE(AddColumns(file.db()));
     }
     const QString old = folder->file(QStringLiteral("lama.db"));
-    {
-        const FileConnection file(old);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
-        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
-    }
+    MakeOlderFile(old);
     QStringList unitColumns;
     for (const TableDef& table : SchemaTables())
         if (table.name == QLatin1String(Tbl::TRANSAKSIJUALBELI))
@@ -724,11 +735,8 @@ TEST_F(BackupTest, FileWithAColumnTheSavesLeaveEmptyThatMustBeFilledIsRefused)
         file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI (Kode, Garansi) VALUES ('20120310-101500-351234', '1')"));
     }
     const QString mixed = folder->file(QStringLiteral("campur.db"));
-    {
-        const FileConnection file(mixed);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT PRIMARY KEY, Cabang TEXT NOT NULL)"));
-    }
+    MakeFile(mixed, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)",
+                     "CREATE TABLE MASTERUSER (Nama TEXT PRIMARY KEY, Cabang TEXT NOT NULL)"});
     EXPECT_EQ(RestoreSourceProblem(newer),
               QStringLiteral("kolom TRANSAKSIJUALBELI.Garansi harus diisi, program ini tidak mengisinya"));
     const QByteArray newerBytes = Bytes(newer);
@@ -739,20 +747,11 @@ TEST_F(BackupTest, FileWithAColumnTheSavesLeaveEmptyThatMustBeFilledIsRefused)
     // One with a default, or in a table of its own, is filled without the
     // program: such a file is restored, and the saves work.
     const QString filled = folder->file(QStringLiteral("terisi.db"));
-    {
-        const FileConnection file(filled);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, Garansi TEXT NOT NULL DEFAULT '')"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE Cabang (Nama TEXT NOT NULL)"));
-    }
+    MakeFile(filled, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, Garansi TEXT NOT NULL DEFAULT '')",
+                      "CREATE TABLE MASTERUSER (Nama TEXT)", "CREATE TABLE Cabang (Nama TEXT NOT NULL)"});
     restoreFrom(filled);
     EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
-    PurchaseEntry entry;
-    entry.nomorSeri = QStringLiteral("359876");
-    entry.namaBarang = QStringLiteral("Telepon C");
-    entry.hargaBeli = QStringLiteral("1000");
-    const WriteOutcome outcome = AddPurchase(db(), entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
-    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+    ExpectPurchaseStored(db());
 }
 
 TEST_F(BackupTest, LiveFileNamedThroughALinkIsKnownByTheFileItLeadsTo)
