@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +166,9 @@ TEST_F(AccessRoadTest, DatabaseInAFolderThatCannotBeWrittenShowsTheLocationWindo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Another user's journal needs the super-user to make it.
+        if (c.folderMode == 01777 && geteuid() != 0)
+            continue;
         SharedTempFolder dir;
         const QString path = dir.file(QStringLiteral("toko.db"));
         const QString journal = path + QStringLiteral("-journal");

@@ -714,6 +714,7 @@ TEST_F(BackupTest, ReadOnlyChosenFileWithAJournalOrLogBesideItIsRestored)
         EXPECT_EQ(UnitsIn(live), expected);
         EXPECT_EQ(QDir(media).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   (QStringList{"cadangan.db", QStringLiteral("cadangan.db") + QLatin1String(c.companion)}));
+        QFile::setPermissions(media, everyone | exe); // so that it can be cleared away
     }
 }
 
