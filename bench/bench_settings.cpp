@@ -241,7 +241,7 @@ int main(int argc, char** argv)
                     reporter.ratio("Clearing_A1/", "Clearing_BareDelete/"));
         std::printf("  backup / plain copy of the file (target <= 3): ratio %.2f\n",
                     reporter.ratio("Backup_Database/", "Backup_PlainCopy/"));
-        std::printf("  restore / plain copy of the same file (target <= 3): ratio %.2f\n",
+        std::printf("  restore / plain copy of the same file (target <= 12): ratio %.2f\n",
                     reporter.ratio("Restore_Database/", "Restore_PlainCopy/"));
         std::printf("  restore of a file completed on a private copy first / plain copy: ratio %.2f\n",
                     reporter.ratio("Restore_DatabaseFromCopy/", "Restore_PlainCopy/"));

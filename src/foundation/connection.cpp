@@ -3,6 +3,7 @@
 #include "foundation/databaseini.h"
 #include "foundation/globals.h"
 #include "platform/runtimelibrary.h"
+#include "foundation/sqlitehandle.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
 
@@ -14,6 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 
@@ -131,6 +134,40 @@ bool openMySql(const QString& name, const QString& databaseName)
     return true;
 }
 
+// False, with the reason, when a journal is still beside the database once
+// a write was rolled back. It is looked for under the write lock, so that no
+// other terminal's save can be writing one at that moment. Only in the plain
+// journal mode does a rollback remove the journal, and a database without a
+// page yet writes its first one (into a journal) as the lock is taken.
+bool journalRemoved(QSqlDatabase database, QString* why)
+{
+    QSqlQuery query(database);
+    const auto failed = [&query, why] {
+        *why = query.lastError().text();
+        return false;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return failed();
+    if (query.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return true;
+    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
+        return failed();
+    if (query.value(0).toLongLong() == 0)
+        return true;
+    query.finish();
+    sqlite3* handle = SqliteHandle(database);
+    const QString journal = handle ? QString::fromUtf8(sqlite3_filename_journal(sqlite3_db_filename(handle, "main")))
+                                   : QString();
+    if (journal.isEmpty() || !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failed();
+    const bool left = QFileInfo::exists(journal);
+    if (!query.exec(QStringLiteral("ROLLBACK")))
+        return failed();
+    if (left)
+        *why = QStringLiteral("journal %1 tidak bisa dihapus").arg(journal);
+    return !left;
+}
+
 } // namespace
 
 QString LastConnectionError()
@@ -194,6 +231,11 @@ bool OpenAccessDatabase()
         return fail(QStringLiteral("Lokasi database bukan sebuah file."));
     if (!info.isReadable() || !info.isWritable())
         return fail(QStringLiteral("File database tidak bisa dibaca dan ditulis."));
+    // SQLite makes and removes its journal beside the file at every save. A
+    // folder that may not be written is told here, before the check below
+    // writes a journal there that it could not remove again.
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return fail(QStringLiteral("Folder database tidak bisa ditulis."));
 
     // mode=rw: a missing file fails instead of being created.
     const QString uri = QStringLiteral("file:")
@@ -226,16 +268,21 @@ bool OpenAccessDatabase()
                                 : QString();
     probe.finish();
     QSqlQuery writable(database);
-    if (version.isEmpty() || !writable.exec(QStringLiteral("BEGIN IMMEDIATE"))
-        || !writable.exec(QStringLiteral("PRAGMA user_version = ") + version)) {
-        const QString why = version.isEmpty() ? probe.lastError().text() : writable.lastError().text();
-        writable.exec(QStringLiteral("ROLLBACK"));
+    const bool written = !version.isEmpty() && writable.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                         && writable.exec(QStringLiteral("PRAGMA user_version = ") + version);
+    QString why = version.isEmpty() ? probe.lastError().text() : writable.lastError().text();
+    const bool rolledBack = writable.exec(QStringLiteral("ROLLBACK"));
+    if (written && !rolledBack)
+        why = writable.lastError().text();
+    // The rollback removes the journal, and SQLite does not say when it
+    // could not (a journal that may be written but not removed: another
+    // user's, in a shared folder). Every later save would fail on it.
+    if (!written || !rolledBack || !journalRemoved(database, &why)) {
         writable = QSqlQuery();
         probe = QSqlQuery();
         database.close();
         return fail(QStringLiteral("Database tidak bisa ditulis: ") + why);
     }
-    writable.exec(QStringLiteral("ROLLBACK"));
     // A shop's file grows to hundreds of megabytes, and the lists walk the
     // day index and fetch their rows from all over it: with the engine's
     // small default cache every fetch goes to the file again. Its pages are

@@ -17,13 +17,11 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -94,14 +92,16 @@ QString resolvedPath(const QString& path)
 }
 
 // True when the path names the journal, log or shared-memory file SQLite
-// keeps beside the live database: SQLite would delete or overwrite it.
+// keeps beside the live database: SQLite would delete or overwrite it. A
+// live database named through a link has them beside the file the link
+// leads to, where SQLite opens it.
 bool isCompanionOf(const QString& livePath, const QString& path)
 {
-    const QString live = resolvedPath(livePath);
     const QString candidate = resolvedPath(path);
-    for (const char* suffix : SqliteCompanions)
-        if (candidate == live + QLatin1String(suffix))
-            return true;
+    for (const QString& live : {resolvedPath(livePath), QFileInfo(livePath).canonicalFilePath()})
+        for (const char* suffix : SqliteCompanions)
+            if (!live.isEmpty() && candidate == live + QLatin1String(suffix))
+                return true;
     return false;
 }
 
@@ -115,11 +115,18 @@ bool replaceFile(const QString& from, const QString& to, QString* why)
 }
 
 // A copy made by the kernel for the program's own work, not synced: it is
-// read at once and never outlives the run.
+// read at once and never outlives the run. It is the program's own and may
+// be written whatever the mode of the file it was made from (read-only
+// media, a copy its owner protected): SQLite writes into it to roll a broken
+// write back or count a log in.
 bool copyWorkFile(const QString& from, const QString& to)
 {
     std::error_code error;
-    return std::filesystem::copy_file(fsPath(from), fsPath(to), error) && !error;
+    if (!std::filesystem::copy_file(fsPath(from), fsPath(to), error) || error)
+        return false;
+    std::filesystem::permissions(fsPath(to), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 error);
+    return !error;
 }
 
 // Starts writing what the file holds so far to the disk, without waiting:
@@ -145,6 +152,9 @@ void syncFolder(const QString& file)
     }
 }
 
+// What a move to a name that must be free came to.
+enum class Move { Done, Taken, Failed };
+
 // A new file or folder of the program's work, made from a template ending in
 // "XXXXXX". It holds a lock while this object lives, so that a run in another
 // terminal does not take it for a leftover, and it is removed when it goes
@@ -154,24 +164,30 @@ public:
     WorkFile(const QString& pattern, bool folder)
         : m_folder(folder)
     {
-        QByteArray name = QFile::encodeName(pattern + QStringLiteral("XXXXXX"));
-        if (folder) {
-            if (::mkdtemp(name.data()))
-                m_fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        } else {
-            m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        // A run in another terminal may take the new entry for a leftover
+        // in the moment before it is locked, and remove it: then another
+        // one is made.
+        for (int attempt = 0; attempt < 10 && m_path.isEmpty(); ++attempt) {
+            QByteArray name = QFile::encodeName(pattern + QStringLiteral("XXXXXX"));
+            if (folder) {
+                if (::mkdtemp(name.data()))
+                    m_fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            } else {
+                m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+            }
+            if (m_fd < 0) {
+                m_error = systemError();
+                return;
+            }
+            if (::flock(m_fd, LOCK_EX) == 0 && stillNamed(name))
+                m_path = QFile::decodeName(name);
+            else
+                closeFile();
         }
-        if (m_fd < 0) {
-            m_error = systemError();
-            return;
-        }
-        ::flock(m_fd, LOCK_EX | LOCK_NB);
-        m_path = QFile::decodeName(name);
     }
     ~WorkFile()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        closeFile();
         if (m_path.isEmpty())
             return;
         if (m_folder)
@@ -186,20 +202,6 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     bool sync() const { return m_fd >= 0 && ::fsync(m_fd) == 0; }
-    // Writes the bytes at the start of the file, in large writes.
-    bool write(const unsigned char* data, qint64 size) const
-    {
-        constexpr qint64 Chunk = 1 << 20;
-        for (qint64 done = 0; done < size;) {
-            const ssize_t wrote = ::pwrite(m_fd, data + done, size_t(std::min(Chunk, size - done)), off_t(done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                return false;
-            done += wrote;
-        }
-        return true;
-    }
     void startWriteBack() const { ::startWriteBack(m_fd); }
     // Moves the finished file over the target in one step: the target is
     // either the old file or the new one, never a part of it.
@@ -215,79 +217,54 @@ public:
         syncFolder(target);
         return true;
     }
+    // Gives the finished file the name, only while no other file has it: a
+    // name taken even in the same moment by another terminal is left to it.
+    Move moveToFreeName(const QString& target, QString* why)
+    {
+        if (!sync()) {
+            *why = systemError();
+            return Move::Failed;
+        }
+        const QByteArray name = QFile::encodeName(target);
+        if (::link(QFile::encodeName(m_path).constData(), name.constData()) == 0) {
+            QFile::remove(m_path);
+        } else {
+            if (errno == EEXIST)
+                return Move::Taken;
+            // A file system without hard links (a memory card's): the name
+            // is taken as it was found just before.
+            struct stat existing {};
+            if (::lstat(name.constData(), &existing) == 0)
+                return Move::Taken;
+            if (!replaceFile(m_path, target, why))
+                return Move::Failed;
+        }
+        m_path.clear();
+        syncFolder(target);
+        return Move::Done;
+    }
 
 private:
-    bool m_folder;
-    int m_fd = -1;
-    QString m_path;
-    QString m_error;
-};
-
-// A file that SQLite writes (the live database's journal), started on its
-// way to the disk while SQLite writes more of it, so that SQLite's own sync
-// of it at the commit has less left to wait for. What is synced, and when,
-// stays SQLite's: this only starts the kernel's write of what SQLite wrote.
-// The descriptor reads only; SQLite holds no lock on a journal (its locks
-// are on the database file alone), so closing it drops none.
-class EarlyWriteBack {
-public:
-    explicit EarlyWriteBack(const char* path)
-        : m_path(path ? path : "")
+    // True while the name still leads to the file this object holds open.
+    bool stillNamed(const QByteArray& name) const
     {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(m_fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+               && held.st_ino == named.st_ino;
     }
-    ~EarlyWriteBack()
-    {
-        stop();
-        if (m_closing.joinable())
-            m_closing.join();
-    }
-    EarlyWriteBack(const EarlyWriteBack&) = delete;
-    EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
-
-    // The file is made at SQLite's first write into it: opened then.
-    void start()
-    {
-        if (m_fd < 0 && !m_path.isEmpty()) {
-            m_fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            struct stat file {};
-            if (m_fd >= 0 && (::fstat(m_fd, &file) != 0 || !S_ISREG(file.st_mode))) {
-                ::close(m_fd);
-                m_fd = -1;
-                m_path.clear();
-            }
-        }
-        startWriteBack(m_fd);
-    }
-    void stop()
+    void closeFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
     }
-    // Once SQLite has committed and deleted the journal, this descriptor is
-    // the last on it, and its close frees the journal's blocks on the disk:
-    // done on a thread of its own while the restore reads the database back.
-    void stopAside()
-    {
-        if (m_fd >= 0)
-            m_closing = std::thread([fd = m_fd] { ::close(fd); });
-        m_fd = -1;
-    }
 
-private:
-    QByteArray m_path;
+    bool m_folder;
     int m_fd = -1;
-    std::thread m_closing;
+    QString m_path;
+    QString m_error;
 };
-
-// True when the file is empty or starts as an SQLite database does: what the
-// program's work files hold.
-bool holdsDatabaseOrNothing(int fd)
-{
-    char header[16];
-    const ssize_t got = ::pread(fd, header, sizeof header, 0);
-    return got == 0 || (got == ssize_t(sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0);
-}
 
 // True when a folder holds nothing but what a check of a chosen file leaves.
 bool holdsOnlyCheckedCopy(const QString& folder)
@@ -303,9 +280,10 @@ bool holdsOnlyCheckedCopy(const QString& folder)
 }
 
 // Removes what an interrupted backup or restore of the program left in the
-// folder: work files named by the program's patterns, holding a database or
-// nothing, that no run holds now. The live database and SQLite's files
-// beside it are never opened here.
+// folder: work files named by the program's patterns that no run holds now,
+// whatever they hold (a backup killed midway leaves its first page zeroed:
+// SQLite writes it last). The live database and SQLite's files beside it are
+// never opened here.
 void removeLeftovers(const QString& folder, const QString& livePath)
 {
     static const QRegularExpression workName(QStringLiteral("^(.+)(\\.part-|\\.restore-)[A-Za-z0-9]{6}$"));
@@ -329,10 +307,10 @@ void removeLeftovers(const QString& folder, const QString& livePath)
         if (fd < 0)
             continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (folderEntry && holdsOnlyCheckedCopy(entry.absoluteFilePath()))
-                QDir(entry.absoluteFilePath()).removeRecursively();
-            else if (!folderEntry && holdsDatabaseOrNothing(fd))
+            if (!folderEntry)
                 QFile::remove(entry.absoluteFilePath());
+            else if (holdsOnlyCheckedCopy(entry.absoluteFilePath()))
+                QDir(entry.absoluteFilePath()).removeRecursively();
         }
         ::close(fd);
     }
@@ -372,66 +350,6 @@ public:
 private:
     sqlite3* m_handle = nullptr;
     QString m_error;
-};
-
-// An integer setting of a connection, when it can be read.
-std::optional<qint64> pragmaValue(sqlite3* handle, const char* name)
-{
-    std::optional<qint64> value;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, QByteArray("PRAGMA ").append(name).constData(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
-}
-
-// The page cache of a connection made large enough to hold every page of a
-// copy of that many pages into it, for as long as this object lives, then
-// put back. A copy that fits writes each page once, at its commit. SQLite
-// spills a cache that is nine tenths full: the pages written then, and the
-// journal synced once more on the way. A cache large enough already is left
-// as it is.
-class WholeCopyCache {
-public:
-    WholeCopyCache(sqlite3* handle, qint64 pages)
-        : m_handle(handle)
-    {
-        const std::optional<qint64> old = pragmaValue(handle, "cache_size");
-        const std::optional<qint64> pageSize = pragmaValue(handle, "page_size");
-        if (!old || !pageSize || pages <= 0)
-            return;
-        m_old = *old;
-        constexpr qint64 Most = qint64(512) << 20; // bytes
-        // cache_size counts pages, or KiB when negative; a cached page takes
-        // the cache's own bookkeeping beside the page itself.
-        const qint64 pageBytes = std::max<qint64>(*pageSize, 512) + 256;
-        const qint64 held = m_old >= 0 ? m_old : -m_old * 1024 / pageBytes;
-        // A tenth for the spill's margin and more for the pages the schema
-        // steps may add to a copy, within reason.
-        const qint64 wanted = std::min(Most / pageBytes, pages + pages / 4 + 1024);
-        if (wanted <= held)
-            return;
-        m_set = set(wanted);
-    }
-    ~WholeCopyCache()
-    {
-        if (m_set)
-            set(m_old);
-    }
-    WholeCopyCache(const WholeCopyCache&) = delete;
-    WholeCopyCache& operator=(const WholeCopyCache&) = delete;
-
-private:
-    bool set(qint64 value)
-    {
-        const QByteArray sql = "PRAGMA cache_size = " + QByteArray::number(value);
-        return sqlite3_exec(m_handle, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-    sqlite3* m_handle;
-    qint64 m_old = 0;
-    bool m_set = false;
 };
 
 // The live database: the shared connection when it is open on that file (so
@@ -506,22 +424,13 @@ public:
     // so far waits in the destination's cache and journal: finishing here
     // leaves the destination as it was. The source must be in a read
     // transaction, so that its pages cannot change between two steps.
-    // Copied in steps, calling back between them.
-    template <class Between>
-    bool copyAllButLast(Between between)
+    bool copyAllButLast()
     {
-        if (!m_copy)
-            return false;
-        for (int remaining = sqlite3_backup_remaining(m_copy); remaining > 1;
-             remaining = sqlite3_backup_remaining(m_copy)) {
-            const int result = step(std::min(StepPages, remaining - 1));
-            if (result == SQLITE_DONE)
-                break;
-            if (result != SQLITE_OK)
-                return false;
-            between();
-        }
-        return true;
+        const int remaining = m_copy ? sqlite3_backup_remaining(m_copy) : 0;
+        if (remaining <= 1)
+            return m_copy != nullptr;
+        const int result = step(remaining - 1);
+        return result == SQLITE_OK || result == SQLITE_DONE;
     }
     QString error() const { return m_error; }
 
@@ -595,53 +504,39 @@ public:
         QFile::setPermissions(m_part.path(), QFile::permissions(permissionsOf));
         return QString();
     }
-    // The same, through SQLite's backup as well, into a database in memory,
-    // which place() then writes into the new file whole: in a few large
-    // writes rather than one a page, and off the caller's thread. For a
-    // database of a size that memory holds with ease.
-    QString writeToMemory(sqlite3* source, const QString& permissionsOf)
-    {
-        if (!m_part.isMade())
-            return QStringLiteral("folder tujuan tidak bisa ditulis: ") + m_part.error();
-        m_memory = std::make_unique<SqliteFile>(QStringLiteral("salinan"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                                "memdb");
-        if (!m_memory->handle())
-            return m_memory->error();
-        PageCopy pages(m_memory->handle(), source);
-        if (!pages.finish())
-            return pages.error();
-        m_permissionsOf = permissionsOf;
-        return QString();
-    }
     // Once written: the copy synced to the disk, moved over the target and
-    // the folder's entry synced too; the error text, or empty when done. It
-    // uses no connection but the copy's own in memory, which nothing else
-    // touches, so it may run on a thread of its own.
+    // the folder's entry synced too; the error text, or empty when done.
     QString place()
     {
-        if (m_memory) {
-            sqlite3_int64 size = 0;
-            const unsigned char* image = sqlite3_serialize(m_memory->handle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
-            const bool written = image && size > 0 && m_part.write(image, size);
-            const QString why = written ? QString()
-                                : image     ? systemError()
-                                            : QStringLiteral("salinan di memori tidak bisa dibaca");
-            m_memory.reset();
-            if (!written)
-                return why;
-            QFile::setPermissions(m_part.path(), QFile::permissions(m_permissionsOf));
-        }
         QString why;
         if (!m_part.moveTo(m_target, &why))
             return why.isEmpty() ? QStringLiteral("salinan tidak bisa disimpan") : why;
         return QString();
     }
+    // The same under the first of the names (1, 2, ...) that no file has,
+    // never replacing one; the error text, or empty when done.
+    template <class NameFor>
+    QString placeAtFreeName(NameFor nameFor, QString* placedAt)
+    {
+        QString why = QStringLiteral("salinan tidak bisa disimpan");
+        for (int count = 1; count <= 9999; ++count) {
+            const QString name = nameFor(count);
+            switch (m_part.moveToFreeName(name, &why)) {
+            case Move::Done:
+                *placedAt = name;
+                return QString();
+            case Move::Taken:
+                continue;
+            case Move::Failed:
+                return why;
+            }
+        }
+        return why;
+    }
 
 private:
     QString m_target;
     WorkFile m_part;
-    std::unique_ptr<SqliteFile> m_memory;
-    QString m_permissionsOf;
 };
 
 // Copies the database of the connection to the target; the error text, or
@@ -667,12 +562,17 @@ QString copyDatabaseTo(sqlite3* source, const QString& target, const QString& pe
 // lets the reader go. Should another writer take the write lock first, the
 // reader steps aside until it is done. With a write-ahead log readers are not
 // shut out: the copy is read after the restore holds its lock.
+//
+// The copy is named "<stem>.db", or "<stem>-2.db" and on when that name is
+// taken (two restores within one second of the clock): a kept copy never
+// replaces another.
 class KeptCopy {
 public:
-    KeptCopy(sqlite3* live, const QString& livePath, const QString& kept)
+    KeptCopy(sqlite3* live, const QString& livePath, const QString& stem)
         : m_live(live)
         , m_livePath(livePath)
-        , m_kept(kept)
+        , m_stem(stem)
+        , m_copy(name(1))
         , m_holder(livePath, SQLITE_OPEN_READWRITE)
         , m_reader(livePath, SQLITE_OPEN_READONLY)
     {
@@ -694,17 +594,17 @@ public:
     ~KeptCopy()
     {
         stopWaiting();
-        if (m_placing.joinable())
-            m_placing.join();
-        if (m_placed && !m_keep)
-            QFile::remove(m_kept);
+        if (!m_placed.isEmpty() && !m_keep)
+            QFile::remove(m_placed);
     }
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
 
     bool isReady() const { return m_error.isEmpty(); }
-    // Once the restore holds its lock: the copy written (or written now).
-    // Gives the live connection its usual wait back either way.
+    // Once the restore holds its lock: the copy written (or written now),
+    // on the disk under its name, its folder synced, so that the content the
+    // restore replaces is never lost, whatever happens after. Gives the live
+    // connection its usual wait back either way.
     bool finish()
     {
         stopWaiting();
@@ -716,29 +616,11 @@ public:
                 m_error = QStringLiteral("database terkunci");
         }
         m_reader.exec("ROLLBACK");
-        return m_done;
+        if (m_done)
+            m_error = m_copy.placeAtFreeName([this](int count) { return name(count); }, &m_placed);
+        return !m_placed.isEmpty();
     }
-    // Once written: the copy goes to the disk and takes its name on a thread
-    // of its own, while the restore writes its pages into the live
-    // database's cache and journal.
-    void startPlacing()
-    {
-        m_placing = std::thread([this] {
-            m_placeError = m_copy->place();
-            m_placed = m_placeError.isEmpty();
-        });
-    }
-    // The copy on the disk under its name, its folder synced: waited for
-    // before the restore commits, so that the content it replaces is never
-    // lost, whatever happens after.
-    bool isPlaced()
-    {
-        if (m_placing.joinable())
-            m_placing.join();
-        if (!m_placed && m_error.isEmpty())
-            m_error = m_placeError;
-        return m_placed;
-    }
+    QString path() const { return m_placed; }
     // The restore committed: the copy stays.
     void keep() { m_keep = true; }
     QString error() const { return m_error; }
@@ -776,23 +658,14 @@ private:
         m_error = m_reader.exec("BEGIN; SELECT count(*) FROM sqlite_master");
         return m_error.isEmpty();
     }
+    QString name(int count) const
+    {
+        return m_stem + (count > 1 ? QStringLiteral("-%1").arg(count) : QString()) + QStringLiteral(".db");
+    }
+    // The other terminals wait while the copy is read.
     void take()
     {
-        // The other terminals wait while the copy is read: a database that
-        // memory holds with ease is read into memory, its file written after
-        // (or, should memory fail, into its file at once).
-        constexpr qint64 InMemoryMost = qint64(256) << 20; // bytes
-        const std::optional<qint64> pages = pragmaValue(m_reader.handle(), "page_count");
-        const std::optional<qint64> pageSize = pragmaValue(m_reader.handle(), "page_size");
-        if (pages && pageSize && *pages > 0 && *pageSize > 0 && *pages * *pageSize <= InMemoryMost) {
-            m_copy = std::make_unique<DatabaseCopy>(m_kept);
-            m_error = m_copy->writeToMemory(m_reader.handle(), m_livePath);
-            m_done = m_error.isEmpty();
-            if (m_done)
-                return;
-        }
-        m_copy = std::make_unique<DatabaseCopy>(m_kept);
-        m_error = m_copy->write(m_reader.handle(), m_livePath);
+        m_error = m_copy.write(m_reader.handle(), m_livePath);
         m_done = m_error.isEmpty();
     }
     void stopWaiting()
@@ -841,7 +714,8 @@ private:
 
     sqlite3* m_live;
     QString m_livePath;
-    QString m_kept;
+    QString m_stem;
+    DatabaseCopy m_copy;
     SqliteFile m_holder;
     SqliteFile m_reader;
     bool m_writeAhead = false;
@@ -850,10 +724,7 @@ private:
     bool m_done = false;
     int m_waited = 0;
     QString m_error;
-    std::unique_ptr<DatabaseCopy> m_copy;
-    std::thread m_placing;
-    QString m_placeError = QStringLiteral("salinan tidak disimpan");
-    bool m_placed = false;
+    QString m_placed;
     bool m_keep = false;
 };
 
@@ -897,6 +768,27 @@ QString sqliteUri(const QString& path, const char* mode)
            + QLatin1String(mode);
 }
 
+// Why the program's saves would fail on the database: a column of one of the
+// program's tables (a newer program's) that may not be left empty and has no
+// default, which no save of this program fills; empty when there is none.
+// Such a file is refused rather than given values the shop never entered.
+QString unfilledColumn(const QSqlDatabase& database)
+{
+    QSqlQuery columns(database);
+    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE \"notnull\" AND dflt_value IS NULL"));
+    for (const TableDef& table : SchemaTables()) {
+        columns.bindValue(0, table.name);
+        if (!columns.exec())
+            return QStringLiteral("tabel %1 tidak bisa dibaca: %2").arg(table.name, columns.lastError().text());
+        while (columns.next()) {
+            const QString column = columns.value(0).toString();
+            if (column.compare(table.keyColumn, Qt::CaseInsensitive) != 0)
+                return QStringLiteral("kolom %1.%2 harus diisi, program ini tidak mengisinya").arg(table.name, column);
+        }
+    }
+    return QString();
+}
+
 // The chosen file as SQLite shows it. A file that SQLite shows as it stands
 // and that already holds the program's tables and columns is read where it
 // is, through a read-only connection that keeps a read transaction (and so
@@ -918,6 +810,8 @@ public:
         }
         if (!openInPlace(source))
             m_problem = openCopy(source, folderPattern);
+        if (m_problem.isEmpty())
+            m_problem = unfilledColumn(QSqlDatabase::database(m_connection, false));
     }
     ~CheckedCopy() { closeConnection(); }
     CheckedCopy(const CheckedCopy&) = delete;
@@ -1176,53 +1070,39 @@ FileOutcome RestoreDatabase(const QString& livePath, const QString& source, cons
     const LiveDatabase live(livePath);
     if (!live.handle())
         return cannot(live.error());
-    EarlyWriteBack journal(sqlite3_filename_journal(sqlite3_db_filename(live.handle(), "main")));
-    const WholeCopyCache wholeCache(live.handle(), pragmaValue(incoming.handle(), "page_count").value_or(0));
     PageCopy restore(live.handle(), incoming.handle());
     if (!restore.isReady())
         return cannot(restore.error());
 
-    const QString kept = liveFile.absoluteDir().filePath(liveFile.completeBaseName() + QStringLiteral(".before-restore-")
-                                                         + now.toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                                                         + QStringLiteral(".db"));
-    KeptCopy keptCopy(live.handle(), liveFile.absoluteFilePath(), kept);
+    KeptCopy keptCopy(live.handle(), liveFile.absoluteFilePath(),
+                      liveFile.absoluteDir().filePath(liveFile.completeBaseName() + QStringLiteral(".before-restore-")
+                                                      + now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     if (!keptCopy.isReady())
         return cannot(keptCopy.error());
     // The chosen file is checked on a connection of its own while this
-    // thread takes the lock, writes the kept copy and (for a file read where
+    // thread takes the lock, stores the kept copy and (for a file read where
     // it is, which needs nothing more) copies the restored pages; a file that
-    // fails takes its kept copy and those pages back with it.
+    // fails takes its kept copy and those pages back with it. Until the last
+    // page, which commits, the live file holds what it held.
     QString damage;
     std::jthread checker([&incoming, &damage] { damage = incoming.damage(); });
     const bool locked = restore.lock();
-    const bool keptWritten = keptCopy.finish();
-    if (keptWritten)
-        keptCopy.startPlacing();
-    // The restored pages go into the live database's cache and journal while
-    // the kept copy goes to the disk; the last page, which commits, waits for
-    // both the check and the kept copy. Until then the live file holds what
-    // it held.
-    const auto copyPages = [&restore, &journal] { return restore.copyAllButLast([&journal] { journal.start(); }); };
-    const bool early = locked && keptWritten && incoming.readsInPlace();
-    const bool copiedEarly = early && copyPages();
+    const bool kept = keptCopy.finish();
+    const bool early = locked && kept && incoming.readsInPlace();
+    const bool copiedEarly = early && restore.copyAllButLast();
     checker.join();
     const QString problem = damage.isEmpty() ? incoming.completion() : damage;
     if (!problem.isEmpty())
         return unfit(problem);
-    if (!locked || !keptWritten)
-        return cannot(keptWritten ? restore.error()
-                                  : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
-    if (!(early ? copiedEarly : copyPages()))
-        return cannot(restore.error());
-    if (!keptCopy.isPlaced())
-        return cannot(QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
-    if (!restore.finish())
+    if (!locked || !kept)
+        return cannot(kept ? restore.error()
+                           : QStringLiteral("salinan database lama tidak bisa dibuat: ") + keptCopy.error());
+    if ((early && !copiedEarly) || !restore.finish())
         return cannot(restore.error());
     keptCopy.keep();
-    journal.stopAside();
     if (const QString why = quickCheck(live.handle(), QStringLiteral("pemeriksaan database gagal")); !why.isEmpty()) {
         // Not expected after a committed copy; the kept copy goes back.
-        const SqliteFile before(kept, SQLITE_OPEN_READONLY);
+        const SqliteFile before(keptCopy.path(), SQLITE_OPEN_READONLY);
         if (before.handle()) {
             PageCopy back(live.handle(), before.handle());
             back.finish();

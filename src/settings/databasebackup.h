@@ -25,7 +25,8 @@ FileOutcome BackupDatabase(const QString& livePath, const QString& target);
 
 // Why the file cannot be a database of this program (a text file, a
 // damaged database, another program's database, tables that cannot be
-// completed); empty when it can. The file is checked as SQLite shows it,
+// completed, a column that the program's saves would leave empty but that
+// must be filled); empty when it can. The file is checked as SQLite shows it,
 // its write-ahead log counted and a broken write rolled back: on a copy,
 // unless SQLite shows it as it stands and it is complete, when it is read
 // where it is and left unchanged.
@@ -37,7 +38,8 @@ QString RestoreSourceProblem(const QString& path);
 // it lacks some). The content is written into the
 // live database through SQLite's online backup in one transaction, so other
 // terminals wait for it and then read the restored content; the content it
-// replaces is kept beside it as "<name>.before-restore-yyyyMMdd-HHmmss.db",
-// taken under the same lock. Done only once the live database reads back
-// sound; otherwise it is as it was.
+// replaces is kept beside it as "<name>.before-restore-yyyyMMdd-HHmmss.db"
+// (with "-2", "-3" and on after the time when that name is taken, so that
+// no kept copy is ever replaced), taken under the same lock. Done only once
+// the live database reads back sound; otherwise it is as it was.
 FileOutcome RestoreDatabase(const QString& livePath, const QString& source, const QDateTime& now);

@@ -23,6 +23,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Records what the start-up asks of the shell.
@@ -146,34 +149,71 @@ TEST_F(AccessRoadTest, UnusableLocationShowsTheLocationWindowWithThatPath)
 
 TEST_F(AccessRoadTest, DatabaseInAFolderThatCannotBeWrittenShowsTheLocationWindow)
 {
-    // The file may be written, its folder may not: no save could make its
-    // journal, so the operator chooses another location first.
-    SharedTempFolder dir;
-    const QString path = dir.file(QStringLiteral("toko.db"));
-    {
-        // A shop's database, with a table: an empty file fails already
-        // where the write lock is taken.
-        QSqlDatabase shop = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shop"));
-        shop.setDatabaseName(path);
-        ASSERT_TRUE(shop.open());
-        ASSERT_TRUE(QSqlQuery(shop).exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
-        shop.close();
+    // The file may be written, its folder may not: no save could make or
+    // remove its journal, so the operator chooses another location first.
+    // An empty journal left beside it may be written but not removed (in a
+    // folder that may not be written, or another user's in a shared folder):
+    // the check's own rollback fails there, and must not open the sign-in.
+    // Run as an ordinary user, whom the folder's permissions bind.
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        bool emptyJournal;
+    } cases[] = {
+        {"a folder that may not be written", 0555, false},
+        {"an empty journal in a folder that may not be written", 0555, true},
+        {"another user's empty journal in a shared folder", 01777, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Another user's journal needs the super-user to make it.
+        if (c.folderMode == 01777 && geteuid() != 0)
+            continue;
+        SharedTempFolder dir;
+        const QString path = dir.file(QStringLiteral("toko.db"));
+        const QString journal = path + QStringLiteral("-journal");
+        {
+            // A shop's database, with a table: an empty file fails already
+            // where the write lock is taken.
+            QSqlDatabase shop = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shop"));
+            shop.setDatabaseName(path);
+            ASSERT_TRUE(shop.open());
+            ASSERT_TRUE(QSqlQuery(shop).exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+            ASSERT_TRUE(QSqlQuery(shop).exec(QStringLiteral("INSERT INTO t VALUES ('satu')")));
+            shop.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("shop"));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        if (c.emptyJournal) {
+            ASSERT_TRUE(QFile(journal).open(QIODevice::WriteOnly));
+            ASSERT_EQ(::chmod(QFile::encodeName(journal).constData(), 0666), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folderMode), 0);
+        Globals::AccessDatabasePath = path;
+        const int result = AsOrdinaryUser([this, &path] {
+            StartWithAccess();
+            if (shell.loginShown != 0)
+                return 1;
+            if (!FrmLokasiDatabase::IsLoaded() || !FrmLokasiDatabase::Instance()->isVisible())
+                return 2;
+            return FrmLokasiDatabase::Instance()->TxtLokasi->text() == path ? 0 : 3;
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(QFileInfo::exists(journal), c.emptyJournal);
+        // Still read as it was, by an ordinary user as well.
+        const int read = AsOrdinaryUser([&path] {
+            QSqlDatabase shop = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+            shop.setDatabaseName(path);
+            if (!shop.open())
+                return 1;
+            QSqlQuery query(shop);
+            const bool ok = query.exec(QStringLiteral("SELECT a FROM t")) && query.next()
+                            && query.value(0).toString() == QStringLiteral("satu");
+            return ok ? 0 : 2;
+        });
+        EXPECT_EQ(read, 0);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("shop"));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                    | QFile::ReadOther | QFile::WriteOther);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::ExeOther);
-    Globals::AccessDatabasePath = path;
-    const int result = AsOrdinaryUser([this, &path] {
-        StartWithAccess();
-        if (shell.loginShown != 0)
-            return 1;
-        if (!FrmLokasiDatabase::IsLoaded() || !FrmLokasiDatabase::Instance()->isVisible())
-            return 2;
-        return FrmLokasiDatabase::Instance()->TxtLokasi->text() == path ? 0 : 3;
-    });
-    EXPECT_EQ(result, 0);
 }
 
 TEST_F(AccessRoadTest, LocationWindowLoadClosesTheMainWindowAndTheSignIn)

@@ -15,6 +15,8 @@
 #include <QUuid>
 
 #include <atomic>
+#include <cstdio>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -118,6 +120,33 @@ void MakeShopFile(const QString& path, int units, const QString& namePattern)
     file.exec(QStringLiteral("COMMIT"));
 }
 
+// A database file made by the statements given.
+void MakeFile(const QString& path, const QStringList& statements)
+{
+    const FileConnection file(path);
+    for (const QString& statement : statements)
+        file.exec(statement);
+}
+
+// A copy of an older program: its tables lack most columns.
+void MakeOlderFile(const QString& path)
+{
+    MakeFile(path, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)",
+                    "CREATE TABLE MASTERUSER (Nama TEXT)",
+                    "INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"});
+}
+
+// A purchase stored through the program's own save.
+void ExpectPurchaseStored(QSqlDatabase database)
+{
+    PurchaseEntry entry;
+    entry.nomorSeri = QStringLiteral("359876");
+    entry.namaBarang = QStringLiteral("Telepon C");
+    entry.hargaBeli = QStringLiteral("1000");
+    const WriteOutcome outcome = AddPurchase(database, entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
+    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+}
+
 // Another terminal: a connection of its own, in a thread of its own, that
 // stores purchases one after another until it is told to stop, then reads
 // the keys on the same connection.
@@ -180,6 +209,49 @@ private:
     std::atomic<bool> m_finished{false};
     std::atomic<int> m_stored{0};
     std::thread m_thread;
+};
+
+// Another process holding a work file's lock, as a backup running in
+// another terminal does; kill() ends it as kill -9 would, dropping the lock.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(path);
+        m_child = fork();
+        if (m_child == 0) {
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            (void)!::write(ready[1], &locked, 1);
+            for (;;)
+                ::pause();
+        }
+        char locked = 0;
+        m_holding = m_child > 0 && ::read(ready[0], &locked, 1) == 1 && locked == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() { kill(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool holding() const { return m_holding; }
+    void kill()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        m_child = -1;
+        m_holding = false;
+    }
+
+private:
+    pid_t m_child = -1;
+    bool m_holding = false;
 };
 
 const QString BackedUp = QStringLiteral("Database berhasil dibackup");
@@ -402,23 +474,36 @@ TEST_F(BackupTest, DamagedIndexPageOfAFileReadInPlaceRefusesTheRestore)
     EXPECT_EQ(Bytes(chosen), content);
 }
 
-TEST_F(BackupTest, KeptCopyThatCannotTakeItsNameTakesTheRestoreBack)
+TEST_F(BackupTest, KeptCopiesOfRestoresInOneSecondEachKeepTheirOwnName)
 {
-    // The restored pages wait in the live database's cache and journal while
-    // the kept copy is stored; when it cannot take its name (a folder is in
-    // its way), the live database is left as it was, with nothing of the
-    // restore beside it.
-    const QString chosen = folder->file(QStringLiteral("lain.db"));
-    MakeShopFile(chosen, 50, QStringLiteral("Unit lain %1"));
-    const QString kept = folder->file(QStringLiteral("Database.before-restore-20120310-101530.db"));
-    ASSERT_TRUE(QDir().mkdir(kept));
-    expectRestoreRefused(chosen, QStringLiteral("salinan database lama tidak bisa dibuat"));
+    // Three restores within one second of the clock: each kept copy takes a
+    // name of its own, so what the live database held before each of them is
+    // still in a file. A name taken by anything (here a folder) is passed by.
+    const QString first = folder->file(QStringLiteral("pertama.db"));
+    MakeShopFile(first, 50, QStringLiteral("Pertama %1"));
+    const QString second = folder->file(QStringLiteral("kedua.db"));
+    MakeShopFile(second, 30, QStringLiteral("Kedua %1"));
+    const QString stamp = QStringLiteral("Database.before-restore-20120310-101530");
+    ASSERT_TRUE(QDir().mkdir(folder->file(stamp + QStringLiteral("-3.db"))));
 
-    // Nothing stays locked: with the way clear the same restore goes through.
-    ASSERT_TRUE(QDir().rmdir(kept));
-    restoreFrom(chosen);
+    restoreFrom(first);
     EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
-    EXPECT_EQ(Units(db()).size(), 50);
+    const QList<QVariantList> firstUnits = Units(db());
+    ASSERT_EQ(firstUnits.size(), 50);
+    restoreFrom(second);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    const QList<QVariantList> secondUnits = Units(db());
+    ASSERT_EQ(secondUnits.size(), 30);
+    restoreFrom(first);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+
+    EXPECT_EQ(UnitsIn(folder->file(stamp + QStringLiteral(".db"))), units);
+    EXPECT_EQ(UnitsIn(folder->file(stamp + QStringLiteral("-2.db"))), firstUnits);
+    EXPECT_EQ(UnitsIn(folder->file(stamp + QStringLiteral("-4.db"))), secondUnits);
+    EXPECT_EQ(Units(db()), firstUnits);
+    EXPECT_EQ(folderFiles(), (QStringList{stamp + QStringLiteral("-2.db"), stamp + QStringLiteral("-4.db"),
+                                          stamp + QStringLiteral(".db"), "Database.db", "database.ini", "kedua.db",
+                                          "pertama.db"}));
 }
 
 TEST_F(BackupTest, DatabaseWritingAheadIsCopiedWhole)
@@ -509,14 +594,8 @@ TEST_F(BackupTest, RestoreTakesWhatSqliteShowsOfTheChosenFile)
 
 TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
 {
-    // A copy of an older program: its tables lack most columns.
     const QString old = folder->file(QStringLiteral("lama.db"));
-    {
-        const FileConnection file(old);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
-        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
-    }
+    MakeOlderFile(old);
     restoreFrom(old);
     EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
     for (const TableDef& table : SchemaTables()) {
@@ -526,12 +605,7 @@ TEST_F(BackupTest, RestoredDatabaseTakesTheProgramsColumns)
         EXPECT_EQ(StoredColumns(db(), table.name), columns) << table.name.toStdString();
     }
     // The program's own saves work at once.
-    PurchaseEntry entry;
-    entry.nomorSeri = QStringLiteral("359876");
-    entry.namaBarang = QStringLiteral("Telepon C");
-    entry.hargaBeli = QStringLiteral("1000");
-    const WriteOutcome outcome = AddPurchase(db(), entry, QDateTime(QDate(2012, 3, 11), QTime(9, 0)));
-    EXPECT_TRUE(outcome.stored()) << outcome.error.toStdString();
+    ExpectPurchaseStored(db());
     EXPECT_EQ(CountRows(db(), Tbl::TRANSAKSIJUALBELI), 2);
 }
 
@@ -547,12 +621,7 @@ TEST_F(BackupTest, ChosenFileIsLeftAsItWas)
         ASSERT_TRUE(AddColumns(file.db()));
     }
     const QString old = folder->file(QStringLiteral("lama.db"));
-    {
-        const FileConnection file(old);
-        file.exec(QStringLiteral("CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)"));
-        file.exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)"));
-        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI VALUES ('20120310-101500-351234', '351234')"));
-    }
+    MakeOlderFile(old);
     QStringList unitColumns;
     for (const TableDef& table : SchemaTables())
         if (table.name == QLatin1String(Tbl::TRANSAKSIJUALBELI))
@@ -576,6 +645,149 @@ TEST_F(BackupTest, ChosenFileIsLeftAsItWas)
         EXPECT_EQ(QFileInfo(c.path).lastModified(), modified);
         QFile::remove(folder->file(QStringLiteral("Database.before-restore-20120310-101530.db")));
         EXPECT_EQ(folderFiles(), files);
+    }
+}
+
+TEST_F(BackupTest, ReadOnlyChosenFileWithAJournalOrLogBesideItIsRestored)
+{
+    // A copy on read-only media, or one its owner protected: the file and
+    // what SQLite keeps beside it may not be written, yet the broken write
+    // must be rolled back and the log counted in. Run as an ordinary user,
+    // whom the permissions bind.
+    const struct {
+        const char* what;
+        const char* companion;
+    } cases[] = {{"a hot journal", "-journal"}, {"a write-ahead log", "-wal"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedTempFolder shared;
+        const QString media = shared.file(QStringLiteral("media"));
+        const QString shop = shared.file(QStringLiteral("toko"));
+        QDir().mkpath(media);
+        QDir().mkpath(shop);
+        const QString chosen = media + QStringLiteral("/cadangan.db");
+        const QString original = shared.file(QStringLiteral("asli.db"));
+        MakeShopFile(original, 1000, QStringLiteral("Asli %1"));
+        QList<QVariantList> expected;
+        {
+            const FileConnection writer(original);
+            ASSERT_TRUE(AddColumns(writer.db()));
+            if (QLatin1String(c.companion) == QLatin1String("-journal")) {
+                // The writer killed in the middle of an update.
+                expected = Units(writer.db());
+                writer.exec(QStringLiteral("PRAGMA cache_size = 10"));
+                writer.exec(QStringLiteral("BEGIN"));
+                writer.exec(QStringLiteral("UPDATE TRANSAKSIJUALBELI SET NamaBarang = 'Rusak'"));
+            } else {
+                // Every unit still in the log.
+                writer.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+                writer.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+                writer.exec(QStringLiteral("UPDATE TRANSAKSIJUALBELI SET NamaBarang = 'Di log ' || NamaBarang"));
+                expected = Units(writer.db());
+            }
+            ASSERT_TRUE(QFile::copy(original, chosen));
+            ASSERT_TRUE(QFile::copy(original + QLatin1String(c.companion), chosen + QLatin1String(c.companion)));
+            if (QLatin1String(c.companion) == QLatin1String("-journal"))
+                writer.exec(QStringLiteral("ROLLBACK"));
+        }
+        const QString live = shop + QStringLiteral("/Database.db");
+        MakeShopFile(live, 2, QStringLiteral("Lama %1"));
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                              | QFile::ReadOther | QFile::WriteOther;
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(live, everyone));
+        ASSERT_TRUE(QFile::setPermissions(shop, everyone | exe));
+        for (const QString& file : {chosen, chosen + QLatin1String(c.companion)})
+            ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+        ASSERT_TRUE(QFile::setPermissions(media, readOnly | exe));
+
+        const int result = AsOrdinaryUser([&] {
+            const FileOutcome outcome = RestoreDatabase(live, chosen, QDateTime(QDate(2012, 3, 10), QTime(10, 15, 30)));
+            if (!outcome.done) {
+                std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
+                return 1;
+            }
+            return UnitsIn(live) == expected ? 0 : 2;
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(UnitsIn(live), expected);
+        EXPECT_EQ(QDir(media).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{"cadangan.db", QStringLiteral("cadangan.db") + QLatin1String(c.companion)}));
+        QFile::setPermissions(media, everyone | exe); // so that it can be cleared away
+    }
+}
+
+TEST_F(BackupTest, FileWithAColumnTheSavesLeaveEmptyThatMustBeFilledIsRefused)
+{
+    // A newer program's file: a column of a table this program writes that
+    // may not be left empty, has no default, and is not named by any save.
+    // Restored, every such save would fail.
+    const QString newer = folder->file(QStringLiteral("baru.db"));
+    {
+        const FileConnection file(newer);
+        const TableDef* units = FindTable(QLatin1String(Tbl::TRANSAKSIJUALBELI));
+        ASSERT_TRUE(units);
+        QString create = CreateTableStatement(*units, SqlDialect::forDatabase(file.db()));
+        create.insert(create.lastIndexOf(QLatin1Char(')')), QStringLiteral(", Garansi TEXT NOT NULL"));
+        file.exec(create);
+        ASSERT_TRUE(CreateTables(file.db(), false));
+        ASSERT_TRUE(AddColumns(file.db()));
+        file.exec(QStringLiteral("INSERT INTO TRANSAKSIJUALBELI (Kode, Garansi) VALUES ('20120310-101500-351234', '1')"));
+    }
+    const QString mixed = folder->file(QStringLiteral("campur.db"));
+    MakeFile(mixed, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, NomorSeri TEXT)",
+                     "CREATE TABLE MASTERUSER (Nama TEXT PRIMARY KEY, Cabang TEXT NOT NULL)"});
+    EXPECT_EQ(RestoreSourceProblem(newer),
+              QStringLiteral("kolom TRANSAKSIJUALBELI.Garansi harus diisi, program ini tidak mengisinya"));
+    const QByteArray newerBytes = Bytes(newer);
+    expectRestoreRefused(newer, QStringLiteral("kolom TRANSAKSIJUALBELI.Garansi harus diisi"));
+    expectRestoreRefused(mixed, QStringLiteral("kolom MASTERUSER.Cabang harus diisi"));
+    EXPECT_EQ(Bytes(newer), newerBytes);
+
+    // One with a default, or in a table of its own, is filled without the
+    // program: such a file is restored, and the saves work.
+    const QString filled = folder->file(QStringLiteral("terisi.db"));
+    MakeFile(filled, {"CREATE TABLE TRANSAKSIJUALBELI (Kode TEXT PRIMARY KEY, Garansi TEXT NOT NULL DEFAULT '')",
+                      "CREATE TABLE MASTERUSER (Nama TEXT)", "CREATE TABLE Cabang (Nama TEXT NOT NULL)"});
+    restoreFrom(filled);
+    EXPECT_EQ(messages->last().text, Restored) << messages->last().text.toStdString();
+    ExpectPurchaseStored(db());
+}
+
+TEST_F(BackupTest, LiveFileNamedThroughALinkIsKnownByTheFileItLeadsTo)
+{
+    // database.ini may name the file through a link; SQLite keeps its
+    // journal, log and shared memory beside the file the link leads to.
+    const QString real = Globals::AccessDatabasePath;
+    QDir(folder->path()).mkdir(QStringLiteral("tautan"));
+    const QString link = folder->file(QStringLiteral("tautan/toko.db"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString another = folder->file(QStringLiteral("lagi.db"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("tautan/toko.db"), another));
+    Globals::AccessDatabasePath = link;
+    ASSERT_EQ(Units(db()), units);
+    const QByteArray before = Bytes(real);
+    const QStringList files = folderFiles();
+    const QString inUse = QStringLiteral("File backup tidak boleh file database yang sedang dipakai, pilih nama file lain  ");
+    for (const QString& target : {real, another, real + QStringLiteral("-journal"), real + QStringLiteral("-wal"),
+                                  real + QStringLiteral("-shm"), link + QStringLiteral("-journal")}) {
+        SCOPED_TRACE(target.toStdString());
+        messages->clear();
+        dialogs->answer(target);
+        QTest::mouseClick(window->CmdBackup, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), QStringList{inUse});
+        EXPECT_EQ(Bytes(real), before);
+        EXPECT_EQ(folderFiles(), files);
+        EXPECT_EQ(Units(db()), units);
+    }
+    for (const QString& source : {real, another}) {
+        SCOPED_TRACE(source.toStdString());
+        restoreFrom(source);
+        ASSERT_EQ(messages->count(), 3);
+        EXPECT_EQ(messages->last().text,
+                  QStringLiteral("File yang dipilih adalah database yang sedang dipakai, database tidak diganti  "));
+        EXPECT_EQ(Bytes(real), before);
     }
 }
 
@@ -706,32 +918,52 @@ TEST_F(BackupTest, LeftoversOfAnInterruptedRunAreRemoved)
     QDir(folder->path()).mkdir(QStringLiteral("cadangan"));
     const QString target = folder->file(QStringLiteral("cadangan/2012-03-10-DatabaseDravelo.db"));
     const QByteArray database = Bytes(Globals::AccessDatabasePath);
-    // What killed runs left: a part of a backup, a part of a kept copy, a
-    // check folder and an older check file.
-    WriteFile(target + QStringLiteral(".part-Ab12Cd"), database.left(8192));
+    // A backup killed midway leaves its first page zeroed: SQLite writes it
+    // last.
+    QByteArray unfinished = database;
+    unfinished.replace(0, 4096, QByteArray(4096, '\0'));
+    // What killed runs left, whatever they hold: parts of backups and of a
+    // kept copy, a check folder and an older check file.
+    const QString killed = target + QStringLiteral(".part-Ab12Cd");
+    WriteFile(killed, unfinished);
+    WriteFile(folder->file(QStringLiteral("cadangan/catatan.part-Ab12Cd")), "bukan database");
     WriteFile(folder->file(QStringLiteral("Database.before-restore-20120309-080000.db.part-Qw34Er")), QByteArray());
     QDir(folder->path()).mkdir(QStringLiteral("Database.db.restore-Zx56Vb"));
     WriteFile(folder->file(QStringLiteral("Database.db.restore-Zx56Vb/restore.db")), database);
     WriteFile(folder->file(QStringLiteral("Database.db.restore-Po78Iu")), database);
-    // Not the program's, or still being written by another terminal.
-    const QStringList others{QStringLiteral("cadangan/catatan.part-Ab12Cd"), QStringLiteral("Lain.db.restore-Ab12Cd"),
-                             QStringLiteral("cadangan/foto.part-12345"), QStringLiteral("cadangan/jalan.db.part-Lk90Mn")};
-    WriteFile(folder->file(others[0]), "bukan database");
-    WriteFile(folder->file(others[1]), database);
-    WriteFile(folder->file(others[2]), database);
-    WriteFile(folder->file(others[3]), database);
-    const int running = ::open(QFile::encodeName(folder->file(others[3])).constData(), O_RDONLY);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    // Not the program's by name, or still being written by a backup in
+    // another process.
+    const QString running = folder->file(QStringLiteral("cadangan/jalan.db.part-Lk90Mn"));
+    WriteFile(folder->file(QStringLiteral("Lain.db.restore-Ab12Cd")), database);
+    WriteFile(folder->file(QStringLiteral("cadangan/foto.part-12345")), database);
+    WriteFile(folder->file(QStringLiteral("cadangan/foto.part-Ab12Cd.jpg")), database);
+    WriteFile(running, unfinished);
+    LockHolder killedRun(killed);
+    ASSERT_TRUE(killedRun.holding());
+    killedRun.kill();
+    LockHolder runningBackup(running);
+    ASSERT_TRUE(runningBackup.holding());
 
+    const auto backupFolderFiles = [this] {
+        return QDir(folder->file(QStringLiteral("cadangan"))).entryList(QDir::Files, QDir::Name);
+    };
     dialogs->answer(target);
     QTest::mouseClick(window->CmdBackup, Qt::LeftButton);
     EXPECT_EQ(messages->texts(), QStringList{BackedUp});
-    EXPECT_EQ(QDir(folder->file(QStringLiteral("cadangan"))).entryList(QDir::Files, QDir::Name),
-              (QStringList{"2012-03-10-DatabaseDravelo.db", "catatan.part-Ab12Cd", "foto.part-12345",
-                           "jalan.db.part-Lk90Mn"}));
+    EXPECT_EQ(backupFolderFiles(), (QStringList{"2012-03-10-DatabaseDravelo.db", "foto.part-12345",
+                                                "foto.part-Ab12Cd.jpg", "jalan.db.part-Lk90Mn"}));
+    EXPECT_EQ(Bytes(running), unfinished);
     EXPECT_EQ(folderFiles(), (QStringList{"Database.db", "Lain.db.restore-Ab12Cd", "database.ini"}));
     EXPECT_EQ(QDir(folder->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"cadangan"});
-    ::close(running);
+
+    // Once that backup is killed too, the next one clears its part away.
+    runningBackup.kill();
+    messages->clear();
+    dialogs->answer(target);
+    QTest::mouseClick(window->CmdBackup, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{BackedUp});
+    EXPECT_EQ(backupFolderFiles(),
+              (QStringList{"2012-03-10-DatabaseDravelo.db", "foto.part-12345", "foto.part-Ab12Cd.jpg"}));
 
     // A restore clears the live folder too.
     WriteFile(folder->file(QStringLiteral("Database.db.restore-Po78Iu")), database);
