@@ -320,6 +320,17 @@ qint64 schemaChanges(QSqlDatabase database)
     return sum;
 }
 
+// Another start on the database sends no statement that changes a table and
+// finds every table as it was.
+void expectAnotherStartChangesNothing(QSqlDatabase database)
+{
+    const QStringList schema = serverSchema(database);
+    const qint64 changes = schemaChanges(database);
+    EXPECT_TRUE(RunStartupSchemaSteps());
+    EXPECT_EQ(schemaChanges(database), changes);
+    EXPECT_EQ(serverSchema(database), schema);
+}
+
 // Every table's first column, its values in order.
 QStringList legacyRows(QSqlDatabase database)
 {
@@ -428,11 +439,7 @@ TEST_F(OlderServerDatabase, MysqlTablesTakeTheProgramsFormAndKeepEveryRow)
 
     // The row without a name keeps the name from being the key; the next
     // start finds nothing else to do.
-    const QStringList schema = serverSchema(database);
-    const qint64 changes = schemaChanges(database);
-    EXPECT_TRUE(RunStartupSchemaSteps());
-    EXPECT_EQ(schemaChanges(database), changes);
-    EXPECT_EQ(serverSchema(database), schema);
+    expectAnotherStartChangesNothing(database);
 }
 
 // On the tables exactly as the earlier statements left them, the program's
@@ -458,10 +465,7 @@ TEST_F(OlderServerDatabase, MysqlTablesAreConvertedOnce)
     EXPECT_EQ(column(QStringLiteral("MASTERBARANG"), QStringLiteral("kode")), "varchar(250)|utf8mb4_bin|NO|PRI");
     EXPECT_EQ(column(QStringLiteral("Kategori"), QStringLiteral("kode")), "varchar(100)|utf8mb4_general_ci|YES|");
 
-    const qint64 changes = schemaChanges(database);
-    EXPECT_TRUE(RunStartupSchemaSteps());
-    EXPECT_EQ(schemaChanges(database), changes);
-    EXPECT_EQ(serverSchema(database), schema);
+    expectAnotherStartChangesNothing(database);
 }
 
 // A database the program made itself is never altered by a later start.
@@ -471,9 +475,5 @@ TEST_F(OlderServerDatabase, MysqlProgramsOwnTablesAreLeftAsTheyAre)
     ASSERT_TRUE(UseFreshServerDatabase(server, name));
     QSqlDatabase database = DatabaseConnection();
     EXPECT_TRUE(RunStartupSchemaSteps());
-    const QStringList schema = serverSchema(database);
-    const qint64 changes = schemaChanges(database);
-    EXPECT_TRUE(RunStartupSchemaSteps());
-    EXPECT_EQ(schemaChanges(database), changes);
-    EXPECT_EQ(serverSchema(database), schema);
+    expectAnotherStartChangesNothing(database);
 }
