@@ -376,13 +376,23 @@ TEST_F(OlderServerDatabase, MysqlTablesTakeTheProgramsFormAndKeepEveryRow)
     ASSERT_TRUE(UseOlderServerDatabase(server, name));
     QSqlDatabase database = DatabaseConnection();
     {
+        // A start of the program before this one added its columns to the
+        // operator and goods tables, in those tables' character set.
         QSqlQuery query(database);
+        for (const char* name : {"MASTERUSER", "MASTERBARANG"}) {
+            const TableDef& table = *FindTable(QString::fromLatin1(name));
+            const QStringList stored = StoredColumns(database, table.name);
+            for (const ColumnDef& column : table.columns)
+                if (!stored.contains(column.name, Qt::CaseInsensitive))
+                    ASSERT_TRUE(query.exec(AddColumnStatement(table, column, SqlDialect::mysql())));
+        }
         int row = 0;
         for (const QString& statement : OlderServerStatements()) {
             const QString table = statement.section(QLatin1Char('`'), 1, 1);
             if (++row == 37) // the goods table, named a second time
                 continue;
-            query.prepare(QStringLiteral("INSERT INTO `%1` VALUES (?)").arg(table));
+            query.prepare(QStringLiteral("INSERT INTO `%1` (`%2`) VALUES (?)")
+                              .arg(table, statement.section(QLatin1Char('`'), 3, 3)));
             query.addBindValue(QStringLiteral("Kopi café %1").arg(row));
             ASSERT_TRUE(query.exec()) << table.toStdString() << query.lastError().text().toStdString();
             // The tables without a key hold a second row of the same value.
@@ -391,6 +401,7 @@ TEST_F(OlderServerDatabase, MysqlTablesTakeTheProgramsFormAndKeepEveryRow)
                 ASSERT_TRUE(query.exec());
             }
         }
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE MASTERBARANG SET Nama = 'Gula aren é', HargaBeli = 1500.5")));
     }
     const QStringList rows = legacyRows(database);
     ASSERT_EQ(rows.size(), 7 + 31 * 2); // the goods table's row twice
@@ -413,6 +424,9 @@ TEST_F(OlderServerDatabase, MysqlTablesTakeTheProgramsFormAndKeepEveryRow)
         otherForm << query.value(0).toString() + QLatin1Char('.') + query.value(1).toString();
     EXPECT_EQ(otherForm.join(QLatin1Char(',')).toStdString(), "");
     EXPECT_EQ(legacyRows(database), rows);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT Nama, HargaBeli FROM MASTERBARANG")) && query.next());
+    EXPECT_EQ(query.value(0).toString().toStdString(), "Gula aren é");
+    EXPECT_EQ(query.value(1).toDouble(), 1500.5);
 
     // The operator table's old key keeps its stored values, each its own;
     // operators are added under the program's key, letter case aside.
