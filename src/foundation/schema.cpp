@@ -482,12 +482,13 @@ bool takeProgramsKey(QSqlDatabase& database, const SqlDialect& dialect, const Ta
         release << QStringLiteral("ADD UNIQUE INDEX (%1)").arg(columns.join(QStringLiteral(", ")));
     }
     const QString keyColumn = dialect.quoteName(key.name);
+    const QString keyType = QStringLiteral("MODIFY COLUMN %1 %2").arg(keyColumn, SqlDialect::KeyTextType());
     std::vector<QStringList> tries;
     if (!holdsNull(database, dialect, table.name, key.name))
-        tries.push_back(release + QStringList{QStringLiteral("MODIFY COLUMN %1 %2 NOT NULL").arg(keyColumn, SqlDialect::KeyTextType()),
+        tries.push_back(release + QStringList{keyType + QStringLiteral(" NOT NULL"),
                                               QStringLiteral("ADD PRIMARY KEY (%1)").arg(keyColumn)});
     if (!keyInForm)
-        tries.push_back(release + QStringList{QStringLiteral("MODIFY COLUMN %1 %2 NULL").arg(keyColumn, SqlDialect::KeyTextType())});
+        tries.push_back(release + QStringList{keyType + QStringLiteral(" NULL")});
     // A stored value the key's type cannot hold keeps the column as it is.
     if (!release.isEmpty())
         tries.push_back(release);
