@@ -68,7 +68,9 @@ const QStringList& OlderServerStatements()
 
 bool RunStartupSchemaSteps()
 {
-    const bool road = CreateMySqlTables() & AddMissingColumns();
-    const bool signIn = CreateAccessTables() & AddMissingColumns();
-    return road && signIn;
+    // Every step runs, as at a start, whatever the one before it answered.
+    bool allPassed = CreateMySqlTables();
+    allPassed = AddMissingColumns() && allPassed;
+    allPassed = CreateAccessTables() && allPassed;
+    return AddMissingColumns() && allPassed;
 }
