@@ -271,7 +271,8 @@ QString CreateTableStatement(const TableDef& table, const SqlDialect& dialect)
 QString AddColumnStatement(const TableDef& table, const ColumnDef& column, const SqlDialect& dialect)
 {
     // A key cannot be given to a table that already holds rows; a table that
-    // lacks its key column gains it as a plain column and keeps what it has.
+    // lacks its key column gains it as a plain column and keeps what it has
+    // (the server's key step then makes it the key where the rows allow).
     return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
         .arg(dialect.quoteName(table.name), columnDefinition(table, column, dialect, false));
 }
@@ -314,46 +315,219 @@ bool addKeyColumn(QSqlDatabase& database, const SqlDialect& dialect, const Index
                                  .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key())));
 }
 
+// What the server holds of its database's tables, read at once.
+struct ServerColumn {
+    QString name;
+    QString type;      // as the server writes it: "varchar(50)", "text"
+    QString charset;   // empty: not a text
+    QString collation;
+    QVariant defaultValue;
+    bool nullable = false;
+    bool primary = false;
+    bool generated = false;
+
+    // A text of another character set; a generated column follows the
+    // columns it is made of and is left as it is.
+    bool needsServerCharset() const
+    {
+        return !charset.isEmpty() && charset != QLatin1String("utf8mb4") && !generated;
+    }
+};
+
+struct ServerTable {
+    QString engine;
+    QString collation;
+    std::vector<ServerColumn> columns;
+
+    const ServerColumn* column(const QString& name) const
+    {
+        for (const ServerColumn& column : columns)
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &column;
+        return nullptr;
+    }
+    std::vector<const ServerColumn*> primaryKey() const
+    {
+        std::vector<const ServerColumn*> key;
+        for (const ServerColumn& column : columns)
+            if (column.primary)
+                key.push_back(&column);
+        return key;
+    }
+    bool inServerForm() const
+    {
+        if (engine.compare(QLatin1String("InnoDB"), Qt::CaseInsensitive) != 0
+            || !collation.startsWith(QLatin1String("utf8mb4")))
+            return false;
+        for (const ServerColumn& column : columns)
+            if (column.needsServerCharset())
+                return false;
+        return true;
+    }
+};
+
+// The tables by their stored names (the server compares them with case).
+using ServerTables = QHash<QString, ServerTable>;
+
+std::optional<ServerTables> readServerTables(QSqlDatabase& database)
+{
+    // Two statements, not a join: the server's own tables compare names
+    // without regard to case, and "MASTERDOKTER" is not "MASTERDokter".
+    ServerTables tables;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT table_name, engine, table_collation FROM information_schema.tables "
+                                   "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'")))
+        return std::nullopt;
+    while (query.next())
+        tables.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString(), {}});
+    if (!query.exec(QStringLiteral("SELECT table_name, column_name, column_type, character_set_name, collation_name, "
+                                   "column_default, is_nullable, column_key, generation_expression "
+                                   "FROM information_schema.columns WHERE table_schema = DATABASE() "
+                                   "ORDER BY table_name, ordinal_position")))
+        return std::nullopt;
+    while (query.next()) {
+        const auto table = tables.find(query.value(0).toString());
+        if (table == tables.end())
+            continue; // a view
+        table->columns.push_back({query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                                  query.value(4).toString(), query.value(5),
+                                  query.value(6).toString() == QLatin1String("YES"),
+                                  query.value(7).toString() == QLatin1String("PRI"),
+                                  !query.value(8).toString().isEmpty()});
+    }
+    return tables;
+}
+
+// A stored column restated for a MODIFY COLUMN: its type and default as they
+// are, four-byte utf8 in the collation given for a text.
+QString storedColumnDefinition(const SqlDialect& dialect, const ServerColumn& column, const QString& collation,
+                               bool nullable)
+{
+    QString definition = dialect.quoteName(column.name) + QLatin1Char(' ') + column.type;
+    if (!column.charset.isEmpty())
+        definition += QStringLiteral(" CHARACTER SET utf8mb4 COLLATE ") + collation;
+    definition += nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
+    // The server writes a column without a default as a null, and a
+    // nullable column's default of null as the word NULL.
+    const QString stored = column.defaultValue.toString();
+    if (!column.defaultValue.isNull() && stored != QLatin1String("NULL"))
+        definition += QStringLiteral(" DEFAULT ") + stored;
+    else if (nullable)
+        definition += QStringLiteral(" DEFAULT NULL");
+    return definition;
+}
+
+// A table of the program that an earlier road made in another engine or
+// character set (MyISAM and three-byte utf8: no transaction, no locking
+// read, no emoji) is rebuilt in the program's own form in one statement;
+// every column keeps its type, null and default, a key column takes the
+// keys' collation, and every row stays. True when every table that needed it
+// was rebuilt; changed tells whether any was.
+bool serverForm(QSqlDatabase& database, const SqlDialect& dialect, const ServerTables& tables, bool& changed)
+{
+    bool allPassed = true;
+    for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
+        if (!FindTable(table.key()) || table->inServerForm())
+            continue;
+        QStringList changes{SqlDialect::ServerTableForm()};
+        for (const ServerColumn& column : table->columns)
+            if (column.needsServerCharset())
+                changes << QStringLiteral("MODIFY COLUMN ")
+                               + storedColumnDefinition(dialect, column,
+                                                        column.primary ? SqlDialect::KeyCollation()
+                                                                       : SqlDialect::TextCollation(),
+                                                        column.nullable);
+        changed = true;
+        if (!exec(database, QStringLiteral("ALTER TABLE %1 %2")
+                                .arg(dialect.quoteName(table.key()), changes.join(QStringLiteral(", ")))))
+            allPassed = false;
+    }
+    return allPassed;
+}
+
+bool holdsNull(QSqlDatabase& database, const SqlDialect& dialect, const QString& table, const QString& column)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    // A failed look counts as a null: the key is then not asked for.
+    return !query.exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
+                           .arg(dialect.quoteName(table), dialect.quoteName(column)))
+           || query.next();
+}
+
+// A keyed table whose stored key is another column than the program's: an
+// earlier road made the operator table with the key "kode", which the
+// program never writes, so that every add was refused. That column keeps its
+// values and stays unique (a unique index over it in place of the key), but
+// takes a null where nothing is written; a null never meets another row's
+// value. The program's key column becomes the table's key where every row
+// holds a value (rows without one stay as they are, and it becomes the key
+// at a later start when they are gone); in any case it compares exactly, as
+// the program's keys do. Each try is one statement, refused whole or made
+// whole.
+bool takeProgramsKey(QSqlDatabase& database, const SqlDialect& dialect, const TableDef& table,
+                     const ServerTable& stored, const ServerColumn& key, bool keyInForm)
+{
+    QStringList release;
+    if (const std::vector<const ServerColumn*> primary = stored.primaryKey(); !primary.empty()) {
+        release << QStringLiteral("DROP PRIMARY KEY");
+        QStringList columns;
+        for (const ServerColumn* column : primary) {
+            columns << dialect.quoteName(column->name);
+            if (column != &key)
+                release << QStringLiteral("MODIFY COLUMN ")
+                               + storedColumnDefinition(dialect, *column, SqlDialect::KeyCollation(), true);
+        }
+        release << QStringLiteral("ADD UNIQUE INDEX (%1)").arg(columns.join(QStringLiteral(", ")));
+    }
+    const QString keyColumn = dialect.quoteName(key.name);
+    const QString keyType = QStringLiteral("MODIFY COLUMN %1 %2").arg(keyColumn, SqlDialect::KeyTextType());
+    std::vector<QStringList> tries;
+    if (!holdsNull(database, dialect, table.name, key.name))
+        tries.push_back(release + QStringList{keyType + QStringLiteral(" NOT NULL"),
+                                              QStringLiteral("ADD PRIMARY KEY (%1)").arg(keyColumn)});
+    if (!keyInForm)
+        tries.push_back(release + QStringList{keyType + QStringLiteral(" NULL")});
+    // A stored value the key's type cannot hold keeps the column as it is.
+    if (!release.isEmpty())
+        tries.push_back(release);
+    for (const QStringList& changes : tries)
+        if (exec(database, QStringLiteral("ALTER TABLE %1 %2")
+                               .arg(dialect.quoteName(table.name), changes.join(QStringLiteral(", ")))))
+            return true;
+    return tries.empty();
+}
+
 // The server's keys compared as the embedded road compares them: the key
 // columns and the generated key columns in the exact collation (an older
 // database made them in the general one and gets it here), and every keyed
-// table with its unique upper-cased key. A table whose key column is no key
-// (it was added to a table that held rows) has none to keep.
-bool serverKeys(QSqlDatabase& database, const SqlDialect& dialect, const StoredSchema& stored)
+// table with its unique upper-cased key.
+bool serverKeys(QSqlDatabase& database, const SqlDialect& dialect, const ServerTables& tables,
+                const StoredSchema& stored)
 {
-    struct StoredColumn {
-        QString collation;
-        bool primary = false;
-    };
-    QHash<QString, StoredColumn> columns;
-    const auto id = [](const QString& table, const QString& column) {
-        return table + QLatin1Char('|') + column.toUpper();
-    };
-    {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT table_name, column_name, collation_name, column_key "
-                                       "FROM information_schema.columns WHERE table_schema = DATABASE()")))
-            return false;
-        while (query.next())
-            columns.insert(id(query.value(0).toString(), query.value(1).toString()),
-                           {query.value(2).toString(), query.value(3).toString() == QLatin1String("PRI")});
-    }
     const QString exact = SqlDialect::KeyCollation();
     bool allPassed = true;
     for (const TableDef& table : SchemaTables()) {
         if (table.keyColumn.isEmpty())
             continue;
-        const auto key = columns.constFind(id(table.name, table.keyColumn));
-        if (key == columns.constEnd() || !key->primary)
+        const auto storedTable = tables.constFind(table.name);
+        const ServerColumn* key = storedTable == tables.constEnd() ? nullptr : storedTable->column(table.keyColumn);
+        if (!key)
             continue;
-        if (key->collation != exact
-            && !exec(database, QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2 %3")
-                                   .arg(dialect.quoteName(table.name), dialect.quoteName(table.keyColumn),
-                                        dialect.columnType(ColumnKind::Text, true))))
+        const std::vector<const ServerColumn*> primary = storedTable->primaryKey();
+        const bool keyInForm = key->type == QLatin1String("varchar(250)") && key->collation == exact;
+        if (primary.size() != 1 || primary.front() != key) {
+            if (!takeProgramsKey(database, dialect, table, *storedTable, *key, keyInForm))
+                allPassed = false;
+        } else if (!keyInForm
+                   && !exec(database, QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2 %3")
+                                          .arg(dialect.quoteName(table.name), dialect.quoteName(key->name),
+                                               dialect.columnType(ColumnKind::Text, true)))) {
             allPassed = false;
+        }
         const ExpressionKey blind = caseBlindKey(table);
-        if (!columns.contains(id(table.name, blind.keyColumn))
+        if (!storedTable->column(blind.keyColumn)
             && !exec(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                    .arg(dialect.quoteName(table.name), dialect.keyColumnDefinition(blind)))) {
             allPassed = false;
@@ -368,13 +542,29 @@ bool serverKeys(QSqlDatabase& database, const SqlDialect& dialect, const StoredS
     for (const IndexDef& index : SchemaIndexes()) {
         if (index.expression.isEmpty())
             continue;
-        const auto column = columns.constFind(id(index.table, index.keyColumn));
-        if (column != columns.constEnd() && column->collation != exact
+        const auto storedTable = tables.constFind(index.table);
+        const ServerColumn* column =
+            storedTable == tables.constEnd() ? nullptr : storedTable->column(index.keyColumn);
+        if (column && column->collation != exact
             && !exec(database, QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2")
                                    .arg(dialect.quoteName(index.table), dialect.keyColumnDefinition(index.key()))))
             allPassed = false;
     }
     return allPassed;
+}
+
+// The server's steps after the tables and columns: the program's form, then
+// its keys.
+bool serverTablesAndKeys(QSqlDatabase& database, const SqlDialect& dialect)
+{
+    std::optional<ServerTables> tables = readServerTables(database);
+    if (!tables)
+        return false;
+    bool changed = false;
+    bool allPassed = serverForm(database, dialect, *tables, changed);
+    if (changed && !(tables = readServerTables(database)))
+        return false;
+    return serverKeys(database, dialect, *tables, StoredSchema(database, dialect)) && allPassed;
 }
 
 // Indexes on columns the table holds; a table that lacks the column (an
@@ -506,7 +696,7 @@ bool CreateTables(QSqlDatabase database, bool withServerOnlyTables)
                 && (created ? now : stored).columns(index.table).contains(index.column, Qt::CaseInsensitive)
                 && !addKeyColumn(database, dialect, index))
                 allPassed = false;
-        if (!serverKeys(database, dialect, StoredSchema(database, dialect)))
+        if (!serverTablesAndKeys(database, dialect))
             allPassed = false;
     }
     return allPassed;
@@ -536,7 +726,7 @@ bool AddColumns(QSqlDatabase database)
     }
     if (!createIndexes(database, dialect, added ? StoredSchema(database, dialect) : stored))
         allPassed = false;
-    if (dialect.isMySql() && !serverKeys(database, dialect, StoredSchema(database, dialect)))
+    if (dialect.isMySql() && !serverTablesAndKeys(database, dialect))
         allPassed = false;
     // Every table of the registry complete: the next start-up may trust it.
     if (allPassed) {

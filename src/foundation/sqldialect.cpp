@@ -24,7 +24,7 @@ QString SqlDialect::columnType(ColumnKind kind, bool key) const
     if (isMySql()) {
         switch (kind) {
         case ColumnKind::Text:
-            return key ? QStringLiteral("VARCHAR(250) COLLATE %1 NOT NULL").arg(KeyCollation()) : QStringLiteral("TEXT");
+            return key ? KeyTextType() + QStringLiteral(" NOT NULL") : QStringLiteral("TEXT");
         case ColumnKind::Memo: return QStringLiteral("TEXT");
         case ColumnKind::DateTime: return QStringLiteral("DATETIME");
         case ColumnKind::Number: return QStringLiteral("DOUBLE");
@@ -82,10 +82,18 @@ Qt::CaseSensitivity SqlDialect::tableNameCase() const
     return isMySql() ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
+QString SqlDialect::ServerTableForm()
+{
+    // InnoDB: transactions and locking reads hold, which the last-holder
+    // guard and every save that reads first rely on. utf8mb4: every
+    // character, an emoji too, is stored.
+    return QStringLiteral("ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=%1").arg(TextCollation());
+}
+
 QString SqlDialect::tableOptions() const
 {
     if (isMySql())
-        return QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci");
+        return QLatin1Char(' ') + ServerTableForm();
     return QString();
 }
 

@@ -60,6 +60,13 @@ public:
     // general collation takes every emoji for one character and "é" for
     // "e"). Where letter case is to be ignored the key compares upper-cased.
     static QString KeyCollation() { return QStringLiteral("utf8mb4_bin"); }
+    // The server's collation of every other text, and of its tables.
+    static QString TextCollation() { return QStringLiteral("utf8mb4_general_ci"); }
+    // The server's type of a key's text, without its null clause.
+    static QString KeyTextType() { return QStringLiteral("VARCHAR(250) COLLATE %1").arg(KeyCollation()); }
+    // The server's engine and character set of the program's tables, as
+    // CREATE TABLE and ALTER TABLE both take them.
+    static QString ServerTableForm();
 
     // The start-up's look at the stored schema, each in one statement: every
     // table's columns as SELECT * returns them (table, column, in stored

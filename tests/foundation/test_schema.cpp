@@ -3,10 +3,13 @@
 #include "foundation/connection.h"
 #include "foundation/globals.h"
 #include "foundation/names.h"
+#include "foundation/operators.h"
 #include "foundation/schema.h"
 #include "support/databases.h"
+#include "support/olderserver.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -277,4 +280,214 @@ TEST(SchemaMysql, ServerDatabaseGetsEveryTableOnce)
     CloseDatabaseConnections();
     DropServerDatabase(server, name);
     ResetGlobals();
+}
+
+namespace {
+
+// The stored form of every table on the server: engine and table collation,
+// each column's type, collation, null and key, then the indexes.
+QStringList serverSchema(QSqlDatabase database)
+{
+    QStringList lines;
+    QSqlQuery query(database);
+    const auto read = [&](const QString& columns, const QString& from, const QString& order) {
+        query.exec(QStringLiteral("SELECT %1 FROM information_schema.%2 WHERE table_schema = DATABASE() ORDER BY %3")
+                       .arg(columns, from, order));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            lines << from + QLatin1Char('|') + values.join(QLatin1Char('|'));
+        }
+    };
+    read(QStringLiteral("table_name, engine, table_collation"), QStringLiteral("tables"), QStringLiteral("1"));
+    read(QStringLiteral("table_name, column_name, column_type, collation_name, is_nullable, column_key, extra"),
+         QStringLiteral("columns"), QStringLiteral("table_name, ordinal_position"));
+    read(QStringLiteral("table_name, index_name, non_unique, seq_in_index, column_name"),
+         QStringLiteral("statistics"), QStringLiteral("1, 2, 4"));
+    return lines;
+}
+
+// The statements that change tables, sent on the connection so far.
+qint64 schemaChanges(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN "
+                              "('Com_alter_table', 'Com_create_index', 'Com_create_table', 'Com_drop_index')"));
+    qint64 sum = 0;
+    while (query.next())
+        sum += query.value(1).toLongLong();
+    return sum;
+}
+
+// Another start on the database sends no statement that changes a table and
+// finds every table as it was.
+void expectAnotherStartChangesNothing(QSqlDatabase database)
+{
+    const QStringList schema = serverSchema(database);
+    const qint64 changes = schemaChanges(database);
+    EXPECT_TRUE(RunStartupSchemaSteps());
+    EXPECT_EQ(schemaChanges(database), changes);
+    EXPECT_EQ(serverSchema(database), schema);
+}
+
+// Every table's first column, its values in order.
+QStringList legacyRows(QSqlDatabase database)
+{
+    QStringList rows;
+    for (const QString& statement : OlderServerStatements()) {
+        const QString table = statement.section(QLatin1Char('`'), 1, 1);
+        const QString column = statement.section(QLatin1Char('`'), 3, 3);
+        QSqlQuery query(database);
+        query.exec(QStringLiteral("SELECT `%1` FROM `%2` ORDER BY `%1`").arg(column, table));
+        while (query.next())
+            rows << table + QLatin1Char(':') + query.value(0).toString();
+    }
+    return rows;
+}
+
+OperatorChange settingsHolder(const QString& nama)
+{
+    return {nama, QStringLiteral("x"), std::vector<bool>(RightColumns().size(), true)};
+}
+
+class OlderServerDatabase : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ResetGlobals();
+        if (const std::optional<TestServer> server = TestServer::fromEnvironment())
+            DropServerDatabase(*server, name);
+        ResetGlobals();
+    }
+    const QString name = QStringLiteral("t_older_server");
+};
+
+} // namespace
+
+// The server road's earlier statements made MyISAM tables in three-byte utf8,
+// where a transaction or a locking read does nothing and an emoji cannot be
+// stored; the operator table's key was a column the program never fills.
+// The start-up's steps bring every table to the program's own form and keep
+// every row they held.
+TEST_F(OlderServerDatabase, MysqlTablesTakeTheProgramsFormAndKeepEveryRow)
+{
+    REQUIRE_TEST_SERVER(server);
+    ASSERT_TRUE(UseOlderServerDatabase(server, name));
+    QSqlDatabase database = DatabaseConnection();
+    {
+        // A start of the program before this one added its columns to the
+        // operator and goods tables, in those tables' character set.
+        QSqlQuery query(database);
+        for (const char* name : {"MASTERUSER", "MASTERBARANG"}) {
+            const TableDef& table = *FindTable(QString::fromLatin1(name));
+            const QStringList stored = StoredColumns(database, table.name);
+            for (const ColumnDef& column : table.columns)
+                if (!stored.contains(column.name, Qt::CaseInsensitive))
+                    ASSERT_TRUE(query.exec(AddColumnStatement(table, column, SqlDialect::mysql())));
+        }
+        int row = 0;
+        for (const QString& statement : OlderServerStatements()) {
+            const QString table = statement.section(QLatin1Char('`'), 1, 1);
+            if (++row == 37) // the goods table, named a second time
+                continue;
+            query.prepare(QStringLiteral("INSERT INTO `%1` (`%2`) VALUES (?)")
+                              .arg(table, statement.section(QLatin1Char('`'), 3, 3)));
+            query.addBindValue(QStringLiteral("Kopi café %1").arg(row));
+            ASSERT_TRUE(query.exec()) << table.toStdString() << query.lastError().text().toStdString();
+            // The tables without a key hold a second row of the same value.
+            if (!statement.contains(QLatin1String("PRIMARY KEY"))) {
+                query.addBindValue(QStringLiteral("Kopi café %1").arg(row));
+                ASSERT_TRUE(query.exec());
+            }
+        }
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE MASTERBARANG SET Nama = 'Gula aren é', HargaBeli = 1500.5")));
+    }
+    const QStringList rows = legacyRows(database);
+    ASSERT_EQ(rows.size(), 7 + 31 * 2); // the goods table's row twice
+
+    EXPECT_TRUE(RunStartupSchemaSteps());
+
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT table_name, engine, table_collation FROM information_schema.tables "
+                                          "WHERE table_schema = DATABASE() AND (engine <> 'InnoDB' "
+                                          "OR table_collation NOT LIKE 'utf8mb4%')")));
+    QStringList otherForm;
+    while (query.next())
+        otherForm << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
+    EXPECT_EQ(otherForm.join(QLatin1Char(',')).toStdString(), "");
+    // Every text column holds four-byte utf8, in the type it had.
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT table_name, column_name, column_type, character_set_name "
+                                          "FROM information_schema.columns WHERE table_schema = DATABASE() "
+                                          "AND (character_set_name <> 'utf8mb4' OR data_type = 'mediumtext')")));
+    while (query.next())
+        otherForm << query.value(0).toString() + QLatin1Char('.') + query.value(1).toString();
+    EXPECT_EQ(otherForm.join(QLatin1Char(',')).toStdString(), "");
+    EXPECT_EQ(legacyRows(database), rows);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT Nama, HargaBeli FROM MASTERBARANG")) && query.next());
+    EXPECT_EQ(query.value(0).toString().toStdString(), "Gula aren é");
+    EXPECT_EQ(query.value(1).toDouble(), 1500.5);
+
+    // The operator table's old key keeps its stored values, each its own;
+    // operators are added under the program's key, letter case aside.
+    EXPECT_TRUE(AddOperator(database, settingsHolder(QStringLiteral("Ani 😀"))).stored());
+    EXPECT_TRUE(AddOperator(database, settingsHolder(QStringLiteral("Budi"))).stored());
+    EXPECT_EQ(AddOperator(database, settingsHolder(QStringLiteral("ANI 😀"))).result, OperatorWriteResult::KeyExists);
+    EXPECT_FALSE(query.exec(QStringLiteral("INSERT INTO MASTERUSER (kode, Nama) VALUES ('Kopi café 1', 'Cici')")));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT kode, Nama FROM MASTERUSER ORDER BY Nama")));
+    QStringList operators;
+    while (query.next())
+        operators << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    EXPECT_EQ(operators.join(QLatin1Char(',')).toStdString(), "Kopi café 1|,|Ani 😀,|Budi");
+
+    // Goods, with an emoji, under a code longer than the old key column.
+    const QString kode = QStringLiteral("📱").repeated(60);
+    ASSERT_TRUE(query.prepare(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES (?, ?)")));
+    query.addBindValue(kode);
+    query.addBindValue(QStringLiteral("HP 📱 baru"));
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.prepare(QStringLiteral("SELECT Nama FROM MASTERBARANG WHERE Kode = ?")));
+    query.addBindValue(kode);
+    ASSERT_TRUE(query.exec() && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("HP 📱 baru"));
+
+    // The row without a name keeps the name from being the key; the next
+    // start finds nothing else to do.
+    expectAnotherStartChangesNothing(database);
+}
+
+// On the tables exactly as the earlier statements left them, the program's
+// key becomes the operator table's key; a second start finds nothing to do
+// and changes no table.
+TEST_F(OlderServerDatabase, MysqlTablesAreConvertedOnce)
+{
+    REQUIRE_TEST_SERVER(server);
+    ASSERT_TRUE(UseOlderServerDatabase(server, name));
+    QSqlDatabase database = DatabaseConnection();
+    EXPECT_TRUE(RunStartupSchemaSteps());
+    const QStringList schema = serverSchema(database);
+    const auto column = [&](const QString& table, const QString& name) {
+        const QString start = QStringLiteral("columns|%1|%2|").arg(table, name);
+        for (const QString& line : schema)
+            if (line.startsWith(start))
+                return line.section(QLatin1Char('|'), 3, 6).toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(column(QStringLiteral("MASTERUSER"), QStringLiteral("Nama")), "varchar(250)|utf8mb4_bin|NO|PRI");
+    EXPECT_EQ(column(QStringLiteral("MASTERUSER"), QStringLiteral("kode")), "varchar(50)|utf8mb4_bin|YES|UNI");
+    EXPECT_EQ(column(QStringLiteral("MASTERUSER"), QStringLiteral("Password")), "text|utf8mb4_general_ci|YES|");
+    EXPECT_EQ(column(QStringLiteral("MASTERBARANG"), QStringLiteral("kode")), "varchar(250)|utf8mb4_bin|NO|PRI");
+    EXPECT_EQ(column(QStringLiteral("Kategori"), QStringLiteral("kode")), "varchar(100)|utf8mb4_general_ci|YES|");
+
+    expectAnotherStartChangesNothing(database);
+}
+
+// A database the program made itself is never altered by a later start.
+TEST_F(OlderServerDatabase, MysqlProgramsOwnTablesAreLeftAsTheyAre)
+{
+    REQUIRE_TEST_SERVER(server);
+    ASSERT_TRUE(UseFreshServerDatabase(server, name));
+    QSqlDatabase database = DatabaseConnection();
+    EXPECT_TRUE(RunStartupSchemaSteps());
+    expectAnotherStartChangesNothing(database);
 }

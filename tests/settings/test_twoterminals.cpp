@@ -6,6 +6,7 @@
 
 #include "foundation/operators.h"
 #include "masterdata/goodsrow.h"
+#include "support/olderserver.h"
 #include "transactions/unitrow.h"
 
 #include <QDateTime>
@@ -226,4 +227,52 @@ TEST(TwoTerminalsMysql, TwoTerminalsNeverTakeTheSettingsRightFromItsLastHolder)
     CheckTheLastHolderStaysWithTwoTerminals(DatabaseConnection());
     ResetGlobals();
     DropServerDatabase(server, QStringLiteral("t_two_terminals"));
+}
+
+// A database whose tables the server road's earlier statements made (MyISAM
+// in three-byte utf8, where a transaction and a locking read do nothing),
+// after the start-up's steps: two terminals never take the settings right from
+// its last holder and never sell one unit twice, and goods keep an emoji.
+TEST(TwoTerminalsMysql, OlderServerDatabaseKeepsTheLastHolderOneSaleAndEveryCharacter)
+{
+    REQUIRE_TEST_SERVER(server);
+    const QString name = QStringLiteral("t_two_terminals_older");
+    ASSERT_TRUE(UseOlderServerDatabase(server, name));
+    ASSERT_TRUE(RunStartupSchemaSteps());
+    QSqlDatabase database = DatabaseConnection();
+    CheckTheLastHolderStaysWithTwoTerminals(database);
+
+    for (int round = 0; round < 20; ++round) {
+        PurchaseEntry purchase;
+        purchase.nomorSeri = QStringLiteral("IMEI-%1").arg(round);
+        purchase.namaBarang = QStringLiteral("HP");
+        ASSERT_TRUE(AddPurchase(database, purchase, QDateTime(QDate(2026, 1, 2), QTime(10, 0, round))).stored());
+        const UnitLookup unit = FindUnsoldUnit(database, purchase.nomorSeri);
+        ASSERT_TRUE(unit.row);
+        std::barrier start(2);
+        WriteOutcome mine;
+        WriteOutcome theirs;
+        {
+            OtherTerminal other([&](QSqlDatabase& connection) {
+                start.arrive_and_wait();
+                theirs = SaveSale(connection, unit.row->kode, {.hargaJual = QStringLiteral("200")}, QDate(2026, 1, 3));
+            });
+            start.arrive_and_wait();
+            mine = SaveSale(database, unit.row->kode, {.hargaJual = QStringLiteral("100")}, QDate(2026, 1, 3));
+        }
+        EXPECT_EQ((std::set<WriteResult>{mine.result, theirs.result}),
+                  (std::set<WriteResult>{WriteResult::Stored, WriteResult::NoRow}))
+            << "round " << round << ": " << mine.error.toStdString() << " / " << theirs.error.toStdString();
+    }
+
+    GoodsEntry goods;
+    goods.kode = QStringLiteral("BRG📱1");
+    goods.nama = QStringLiteral("Casing 📱 biru");
+    ASSERT_TRUE(AddGoods(database, goods).stored());
+    const GoodsLookup found = FindGoods(database, goods.kode);
+    ASSERT_TRUE(found.ok && found.row);
+    EXPECT_EQ(found.row->nama.value_or(QString()).toStdString(), goods.nama.toStdString());
+
+    ResetGlobals();
+    DropServerDatabase(server, name);
 }
