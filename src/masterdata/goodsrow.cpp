@@ -244,11 +244,13 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
     for (const auto& price : prices) {
         if (price.kept)
             continue;
-        if (!(LeadingNumber(price.text) > 0))
+        // The same format, range and digits as every entry form's amounts;
+        // only a price not filled in is told in the goods entry's own words.
+        const AmountFault fault = CheckAmount(price.text, AmountBox::Price);
+        if (fault == AmountFault::NotFilled)
             return {price.empty, price.box};
-        // The same format and range as every entry form's amounts.
-        if (const QString refused = AmountCheckMessage(price.what, price.text, AmountBox::Price); !refused.isEmpty())
-            return {refused, price.box};
+        if (fault != AmountFault::None)
+            return {AmountFaultMessage(price.what, fault), price.box};
     }
 
     // An empty quantity, minimum or discount is 0; none of them is below 0.

@@ -336,6 +336,51 @@ TEST_F(GoodsEntryTest, ACheckThatFailsStoresNothingAndPutsTheFocusOnItsBox)
     EXPECT_TRUE(mainEnabled);
 }
 
+TEST_F(GoodsEntryTest, APriceBoxAnswersAnAmountAsThePurchaseEntryDoes)
+{
+    openSqlite();
+    AaBarangInput* entry = openNew();
+    typeValid(entry, QStringLiteral("K1"));
+    const QString beli = QStringLiteral("Harga beli");
+    const QString jual = QStringLiteral("Harga jual");
+    const struct {
+        QLineEdit* box;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {entry->TxtHargaBeli, QStringLiteral("\uFF15"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("\u0665"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("0x10"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("1e400"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("-5"), NegativePriceMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("12345678901234.56"), AmountTooPreciseMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("abc"), QStringLiteral("  Isikan harga beli    ")},
+        {entry->TxtHargaJual, QStringLiteral("\uFF15"), AmountFormatMessage(jual)},
+        {entry->TxtHargaJual, QStringLiteral("-5"), NegativePriceMessage(jual)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString kept = c.box->text();
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        // A digit of another script comes as a key event carrying its text,
+        // as an input method delivers it.
+        for (const QChar ch : c.typed) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(c.box, char(ch.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, c.box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        EXPECT_EQ(c.box->text(), c.typed);
+        boxes.clear();
+        entry->CmdSimpan->click();
+        EXPECT_EQ(boxes.texts(), QStringList({c.message}));
+        EXPECT_EQ(count(Tbl::MASTERBARANG), 0);
+        type(c.box, kept);
+    }
+}
+
 TEST_F(GoodsEntryTest, AChangedRowThatIsGoneSaysSo)
 {
     openSqlite();
