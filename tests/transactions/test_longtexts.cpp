@@ -5,9 +5,12 @@
 // would be stored cut.
 #include "entryfixture.h"
 
+#include "platform/pushbutton.h"
 #include "transactions/entrychecks.h"
 #include "transactions/unitrow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -19,7 +22,7 @@ namespace {
 const QString OverInTwoByteCharacters(32768, QChar(0x00E9));      // é
 const QString OverInThreeByteCharacters(21846, QChar(0x20AC));    // €
 const QString Fits = QString(32767, QChar(0x00E9)) + QLatin1Char('x');
-// 65,535 bytes within the 32,767 characters a line box takes.
+// 65,535 bytes exactly, in characters of three bytes.
 const QString FitsInALineBox(21845, QChar(0x20AC));
 
 class LongTexts : public EntryTest {
@@ -139,11 +142,83 @@ protected:
         EXPECT_TRUE(stored(QStringLiteral("20120301-100000-88"), Col::AlamatPembeli).toString() == FitsInALineBox);
     }
 
+    // Pastes the text into the box as the operator does, over what it held,
+    // and leaves the box with Tab.
+    static void paste(QLineEdit* box, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    // The addresses of the purchase and the sale, pasted in: a text the
+    // column holds is stored whole, a longer one is refused, none is cut.
+    void checkPastedAddresses()
+    {
+        const QString over(100000, QLatin1Char('a'));
+        const QString whole = QString(LongTextBytes - 1, QLatin1Char('b')) + QLatin1Char('c');
+        ScriptedMessageBox box;
+        box.answer(MsgAnswer::Yes);
+        CcPembelianInput::ShowWindow();
+        CcPembelianInput* purchase = CcPembelianInput::Peek();
+        purchase->TimerAlternatif->stop();
+        typeInto(purchase->TxtNomorSeri, QStringLiteral("123456789012345"));
+        typeInto(purchase->TxtNamaBarang, QStringLiteral("Nokia"));
+        typeInto(purchase->TxtKondisiBarang, QStringLiteral("BEKAS"));
+        typeInto(purchase->TxtHargaBeli, QStringLiteral("1500000"));
+        paste(purchase->TxtAlamatPenjual, over);
+        purchase->CmdSimpan->click();
+        EXPECT_EQ(box.texts(), QStringList({"Alamat penjual terlalu panjang, paling banyak 65535 byte ! "}));
+        EXPECT_EQ(unitCount(), 0);
+        box.clear();
+        paste(purchase->TxtAlamatPenjual, whole);
+        purchase->CmdSimpan->click();
+        EXPECT_EQ(box.texts().value(1), QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
+        const QStringList sellerAddresses = FirstColumn(QStringLiteral("SELECT AlamatPenjual FROM TRANSAKSIJUALBELI"));
+        ASSERT_EQ(sellerAddresses.size(), 1);
+        EXPECT_EQ(sellerAddresses[0].size(), whole.size());
+        EXPECT_TRUE(sellerAddresses[0] == whole);
+        purchase->close();
+
+        box.clear();
+        unsoldUnit();
+        CcPenjualanInput::ShowWindow();
+        CcPenjualanInput* sale = CcPenjualanInput::Peek();
+        typeInto(sale->TxtNomorSeri, QStringLiteral("88"));
+        typeInto(sale->TxtHargaJual, QStringLiteral("1300000"));
+        paste(sale->TxtAlamatPembeli, over);
+        sale->CmdSimpan->click();
+        EXPECT_EQ(box.texts(), QStringList({"Alamat pembeli terlalu panjang, paling banyak 65535 byte ! "}));
+        EXPECT_EQ(stored(QStringLiteral("20120301-100000-88"), Col::StatusTerjual).toString(), Tx(StatusBelumTerjual));
+        box.clear();
+        paste(sale->TxtAlamatPembeli, whole);
+        sale->CmdSimpan->click();
+        EXPECT_EQ(box.texts().value(1), QStringLiteral("Pencatatan transaksi penjualan barang berhasil disimpan ! "));
+        const QString buyerAddress = stored(QStringLiteral("20120301-100000-88"), Col::AlamatPembeli).toString();
+        EXPECT_EQ(buyerAddress.size(), whole.size());
+        EXPECT_TRUE(buyerAddress == whole);
+    }
+
     bool m_lenient = false;
     QString m_globalMode;
 };
 
 } // namespace
+
+TEST_F(LongTexts, PastedAddressesAreStoredWholeOrRefusedOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkPastedAddresses();
+}
+
+TEST_F(LongTexts, PastedAddressesAreStoredWholeOrRefusedOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_long_addresses"));
+    checkPastedAddresses();
+}
 
 TEST_F(LongTexts, EntriesRefuseTextsTheServerCannotHoldOnTheEmbeddedRoad)
 {
