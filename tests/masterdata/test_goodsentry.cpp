@@ -230,6 +230,53 @@ protected:
             EXPECT_TRUE(same(after.value(Tx(column)), before.value(Tx(column)))) << column;
     }
 
+    // An edit that changes nothing keeps the expiry's time of day and, on
+    // the embedded road, a text stored in a number column.
+    void checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(bool textsInNumberColumns)
+    {
+        const QDateTime expiry(QDate(2025, 1, 14), QTime(13, 30));
+        QVariantMap row{{Tx(Col::HargaBeli), 1500.0}, {Tx(Col::Expired), expiry}};
+        if (textsInNumberColumns) {
+            row.insert(Tx(Col::HargaJual), QStringLiteral("1,5"));
+            row.insert(Tx(Col::Jumlah), QStringLiteral(""));
+        }
+        ASSERT_TRUE(insertGoods(QStringLiteral("K1"), QStringLiteral("Obat"), row));
+        const QVariantMap before = storedGoods(QStringLiteral("K1"));
+        AaBarang::BringForward();
+        AaBarang::Peek()->LV1->SelectRow(0);
+        AaBarang::Peek()->CmdRubah->click();
+        AaBarangInput* entry = AaBarangInput::Peek();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->TxtExpired->date(), QDate(2025, 1, 14));
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        settle();
+        const QVariantMap after = storedGoods(QStringLiteral("K1"));
+        EXPECT_EQ(ReadDateTime(after.value(Tx(Col::Expired))), expiry)
+            << after.value(Tx(Col::Expired)).toString().toStdString();
+        for (const char* column : {Col::Expired, Col::HargaBeli, Col::HargaJual, Col::Jumlah}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(after.value(Tx(column)).typeId(), before.value(Tx(column)).typeId());
+            EXPECT_EQ(after.value(Tx(column)).toString(), before.value(Tx(column)).toString());
+        }
+
+        // A day picked in the box is stored as that day.
+        AaBarang::Peek()->LV1->SelectRow(0);
+        AaBarang::Peek()->CmdRubah->click();
+        entry = AaBarangInput::Peek();
+        ASSERT_NE(entry, nullptr);
+        entry->TxtExpired->setFocus();
+        entry->TxtExpired->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(entry->TxtExpired, Qt::Key_Up);
+        ASSERT_EQ(entry->TxtExpired->date(), QDate(2025, 1, 15));
+        boxes.clear();
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        settle();
+        EXPECT_EQ(ReadDateTime(storedGoods(QStringLiteral("K1")).value(Tx(Col::Expired))),
+                  QDateTime(QDate(2025, 1, 15), QTime(0, 0)));
+    }
+
     // An amount beyond what the shop's figures hold is refused in every
     // number box, as the purchase, sale and cost forms refuse it.
     void checkAmountsOutOfRangeAreRefused()
@@ -611,6 +658,19 @@ TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheStoredNumbersOnTheServerMysql)
     REQUIRE_TEST_SERVER(server);
     openMysql(server, QStringLiteral("t_goods_unchanged"));
     checkAnUnchangedEditKeepsTheStoredNumbers();
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheExpiryTimeAndTextsInNumberColumnsOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(true);
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheExpiryTimeOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_expiry_time"));
+    checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(false);
 }
 
 TEST_F(GoodsEntryTest, AmountsOutOfRangeAreRefusedOnTheEmbeddedRoad)
