@@ -96,6 +96,10 @@ bool escapeAt(const QString& text, qsizetype at)
 // as stored.
 QString cellText(const QString& text)
 {
+    // Patterns start at least six characters apart, so escaping at most
+    // doubles a text: most texts fit without counting.
+    if (2 * text.size() + 6 <= MaxCellText)
+        return SheetText(text);
     // Where each escape pattern of the text ends; its underscore grows by
     // six characters once the whole pattern lies within the beginning kept.
     std::vector<qsizetype> patternEnds;
