@@ -144,23 +144,67 @@ protected:
 
     // Pastes the text into the box as the operator does, over what it held,
     // and leaves the box with Tab.
-    static void paste(QLineEdit* box, const QString& text)
+    static void paste(QWidget* box, const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
         box->setFocus();
-        box->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        else
+            static_cast<QPlainTextEdit*>(box)->selectAll();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Tab);
     }
 
-    // The addresses of the purchase and the sale, pasted in: a text the
-    // column holds is stored whole, a longer one is refused, none is cut.
-    void checkPastedAddresses()
+    struct LongTextBox {
+        QWidget* box;
+        const char* what;
+        const char* column;
+    };
+
+    // Every long-text box of the entry, pasted into: a text longer than its
+    // column is refused with the box's message and nothing is stored; then
+    // one as long as the column holds, in every box, is stored whole.
+    void checkPasted(QWidget* window, PushButton* save, const QList<LongTextBox>& boxes, const QString& kode,
+                     const QString& stored)
     {
         const QString over(100000, QLatin1Char('a'));
         const QString whole = QString(LongTextBytes - 1, QLatin1Char('b')) + QLatin1Char('c');
         ScriptedMessageBox box;
         box.answer(MsgAnswer::Yes);
+        for (const LongTextBox& refused : boxes) {
+            SCOPED_TRACE(refused.what);
+            for (const LongTextBox& other : boxes)
+                paste(other.box, other.box == refused.box ? over : QStringLiteral("x"));
+            box.clear();
+            save->click();
+            EXPECT_EQ(box.texts(), QStringList({QString::fromLatin1(refused.what)
+                                                + QStringLiteral(" terlalu panjang, paling banyak 65535 byte ! ")}));
+        }
+        for (const LongTextBox& each : boxes)
+            EXPECT_EQ(FirstColumn(QStringLiteral("SELECT Kode FROM TRANSAKSIJUALBELI WHERE %1 IS NOT NULL")
+                                      .arg(QLatin1String(each.column))),
+                      QStringList())
+                << each.column;
+        for (const LongTextBox& each : boxes)
+            paste(each.box, whole);
+        box.clear();
+        save->click();
+        EXPECT_EQ(box.texts().value(1), stored);
+        const QString key = kode.isEmpty() ? FirstColumn(QStringLiteral("SELECT Kode FROM TRANSAKSIJUALBELI")).value(0)
+                                           : kode;
+        for (const LongTextBox& each : boxes) {
+            SCOPED_TRACE(each.column);
+            const QString text = this->stored(key, each.column).toString();
+            EXPECT_EQ(text.size(), whole.size());
+            EXPECT_TRUE(text == whole);
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void checkPastedLongTexts()
+    {
         CcPembelianInput::ShowWindow();
         CcPembelianInput* purchase = CcPembelianInput::Peek();
         purchase->TimerAlternatif->stop();
@@ -168,37 +212,35 @@ protected:
         typeInto(purchase->TxtNamaBarang, QStringLiteral("Nokia"));
         typeInto(purchase->TxtKondisiBarang, QStringLiteral("BEKAS"));
         typeInto(purchase->TxtHargaBeli, QStringLiteral("1500000"));
-        paste(purchase->TxtAlamatPenjual, over);
-        purchase->CmdSimpan->click();
-        EXPECT_EQ(box.texts(), QStringList({"Alamat penjual terlalu panjang, paling banyak 65535 byte ! "}));
-        EXPECT_EQ(unitCount(), 0);
-        box.clear();
-        paste(purchase->TxtAlamatPenjual, whole);
-        purchase->CmdSimpan->click();
-        EXPECT_EQ(box.texts().value(1), QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
-        const QStringList sellerAddresses = FirstColumn(QStringLiteral("SELECT AlamatPenjual FROM TRANSAKSIJUALBELI"));
-        ASSERT_EQ(sellerAddresses.size(), 1);
-        EXPECT_EQ(sellerAddresses[0].size(), whole.size());
-        EXPECT_TRUE(sellerAddresses[0] == whole);
-        purchase->close();
+        checkPasted(purchase, purchase->CmdSimpan,
+                    {{purchase->TxtDeskripsiBarang, "Deskripsi barang", Col::DeskripsiBarang},
+                     {purchase->TxtAlamatPenjual, "Alamat penjual", Col::AlamatPenjual}},
+                    QString(), QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
+        QSqlQuery(db()).exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI"));
 
-        box.clear();
         unsoldUnit();
+        const QString kode = QStringLiteral("20120301-100000-88");
         CcPenjualanInput::ShowWindow();
         CcPenjualanInput* sale = CcPenjualanInput::Peek();
         typeInto(sale->TxtNomorSeri, QStringLiteral("88"));
         typeInto(sale->TxtHargaJual, QStringLiteral("1300000"));
-        paste(sale->TxtAlamatPembeli, over);
-        sale->CmdSimpan->click();
-        EXPECT_EQ(box.texts(), QStringList({"Alamat pembeli terlalu panjang, paling banyak 65535 byte ! "}));
-        EXPECT_EQ(stored(QStringLiteral("20120301-100000-88"), Col::StatusTerjual).toString(), Tx(StatusBelumTerjual));
-        box.clear();
-        paste(sale->TxtAlamatPembeli, whole);
-        sale->CmdSimpan->click();
-        EXPECT_EQ(box.texts().value(1), QStringLiteral("Pencatatan transaksi penjualan barang berhasil disimpan ! "));
-        const QString buyerAddress = stored(QStringLiteral("20120301-100000-88"), Col::AlamatPembeli).toString();
-        EXPECT_EQ(buyerAddress.size(), whole.size());
-        EXPECT_TRUE(buyerAddress == whole);
+        checkPasted(sale, sale->CmdSimpan, {{sale->TxtAlamatPembeli, "Alamat pembeli", Col::AlamatPembeli}}, kode,
+                    QStringLiteral("Pencatatan transaksi penjualan barang berhasil disimpan ! "));
+        QSqlQuery(db()).exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI"));
+
+        unsoldUnit();
+        CcVASInput::ShowWindow();
+        CcVASInput* costs = CcVASInput::Peek();
+        const UnitLookup unit = FindUnit(db(), kode);
+        ASSERT_TRUE(unit.row);
+        costs->Isi(&*unit.row);
+        checkPasted(costs, costs->CmdSimpan,
+                    {{costs->TxtNamaSparepart, "Daftar sparepart", Col::NamaSparePart},
+                     {costs->TxtNamaService, "Daftar service", Col::NamaService},
+                     {costs->TxtNamaNilaiTambah, "Daftar nilai tambah", Col::NamaNilaiTambah},
+                     {costs->txtNamaLainlain, "Penjelasan lain-lain", Col::NamaLainlain}},
+                    kode,
+                    QStringLiteral("Pencatatan sparepart, service, nilai tambah, lain-lain pada barang berhasil disimpan ! "));
     }
 
     bool m_lenient = false;
@@ -207,17 +249,17 @@ protected:
 
 } // namespace
 
-TEST_F(LongTexts, PastedAddressesAreStoredWholeOrRefusedOnTheEmbeddedRoad)
+TEST_F(LongTexts, PastedTextsAreStoredWholeOrRefusedOnTheEmbeddedRoad)
 {
     openSqlite();
-    checkPastedAddresses();
+    checkPastedLongTexts();
 }
 
-TEST_F(LongTexts, PastedAddressesAreStoredWholeOrRefusedOnTheServerMysql)
+TEST_F(LongTexts, PastedTextsAreStoredWholeOrRefusedOnTheServerMysql)
 {
     REQUIRE_TEST_SERVER(server);
-    openMysql(server, QStringLiteral("t_long_addresses"));
-    checkPastedAddresses();
+    openMysql(server, QStringLiteral("t_long_pasted"));
+    checkPastedLongTexts();
 }
 
 TEST_F(LongTexts, EntriesRefuseTextsTheServerCannotHoldOnTheEmbeddedRoad)
