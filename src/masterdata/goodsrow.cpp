@@ -330,9 +330,9 @@ GoodsEntry GoodsEntryFrom(const GoodsForm& form)
     const struct {
         const char* column;
         const std::optional<QVariant>& kept;
-    } kept[] = {{Col::HargaBeli, form.keptHargaBeli},   {Col::HargaJual, form.keptHargaJual},
-                {Col::Jumlah, form.keptJumlah},         {Col::StokMin, form.keptStokMin},
-                {Col::Expired, form.keptExpired},       {Col::DiskonPersen, form.keptDiskonPersen}};
+    } kept[] = {{Col::HargaBeli, form.keptHargaBeli}, {Col::HargaJual, form.keptHargaJual},
+                {Col::Jumlah, form.keptJumlah},       {Col::StokMin, form.keptStokMin},
+                {Col::Expired, form.keptExpired},     {Col::DiskonPersen, form.keptDiskonPersen}};
     for (const auto& box : kept)
         if (box.kept)
             entry.kept.insert(name(box.column), *box.kept);
