@@ -261,6 +261,25 @@ bool PlainAmountFitsMoney(const QString& text)
     return MoneyFromDouble(LeadingNumber(text)).has_value();
 }
 
+bool PlainAmountKeepsDigits(const QString& text)
+{
+    const std::string s = withoutBlanks(text);
+    qsizetype first = -1;
+    qsizetype last = -1;
+    qsizetype digit = 0;
+    for (const char c : s) {
+        if (!isDigit(c))
+            continue;
+        if (c != '0') {
+            if (first < 0)
+                first = digit;
+            last = digit;
+        }
+        ++digit;
+    }
+    return first < 0 || last - first < AmountSignificantDigits;
+}
+
 std::optional<Money> MoneyFromDouble(double value)
 {
     if (!std::isfinite(value))

@@ -43,6 +43,16 @@ bool IsPlainAmountText(const QString& text);
 // or unreadable number while the note prints what was typed.
 bool PlainAmountFitsMoney(const QString& text);
 
+// The significant digits an amount keeps: a unit row stores its amounts as
+// NumberText writes them, and a double holds no more digits exactly.
+inline constexpr int AmountSignificantDigits = 15;
+
+// True when a plain amount text (see IsPlainAmountText) has no more
+// significant digits, from its first to its last that is not zero, than an
+// amount keeps: "12345678901234.56" would be stored as 12345678901234.6
+// while the note prints what was typed.
+bool PlainAmountKeepsDigits(const QString& text);
+
 // A money amount: a signed 64-bit count of ten-thousandths.
 struct Money {
     static constexpr qint64 Scale = 10000;

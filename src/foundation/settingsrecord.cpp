@@ -39,6 +39,13 @@ QString settingsTable(const SqlDialect& dialect)
     return dialect.quoteName(QString::fromLatin1(Tbl::Pengaturan));
 }
 
+QVariant boundValue(const std::optional<QString>& value)
+{
+    if (!value)
+        return QVariant(QMetaType::fromType<QString>());
+    return value->isNull() ? QStringLiteral("") : *value;
+}
+
 bool failed(QString* why, const QString& text)
 {
     if (why)
@@ -73,8 +80,7 @@ SettingsRecord ReadSettingsRecord(const QSqlDatabase& database, const QString& j
     return record;
 }
 
-bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
-                         const QList<std::pair<QString, QString>>& values, QString* why)
+bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis, const SettingsValues& values, QString* why)
 {
     if (!database.isValid() || !database.isOpen())
         return failed(why, QStringLiteral("database belum terhubung"));
@@ -117,7 +123,7 @@ bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
         prepared = write.prepare(dialect.firstRowUpdate(
             table, columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), jenisCondition(dialect)));
         for (const auto& [column, value] : values)
-            write.addBindValue(value.isNull() ? QStringLiteral("") : value);
+            write.addBindValue(boundValue(value));
         write.addBindValue(jenis);
     } else {
         columns.prepend(jenisColumn);
@@ -128,7 +134,7 @@ bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
                                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         write.addBindValue(jenis);
         for (const auto& [column, value] : values)
-            write.addBindValue(value.isNull() ? QStringLiteral("") : value);
+            write.addBindValue(boundValue(value));
     }
     if (!prepared || !write.exec())
         return rollBack(write);

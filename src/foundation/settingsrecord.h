@@ -35,7 +35,10 @@ SettingsRecord ReadSettingsRecord(const QSqlDatabase& database, const QString& j
 
 // Writes the values into the first row of the Jenis, and only those
 // columns, creating the row (Jenis and these values, the rest Null) when
-// there is none. All in one transaction: true only once it is committed;
-// otherwise nothing changed and `why` says what the database answered.
-bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis,
-                         const QList<std::pair<QString, QString>>& values, QString* why = nullptr);
+// there is none. A text is stored as it is (a null text as the empty one);
+// no value stores Null. All in one transaction: true only once it is
+// committed; otherwise nothing changed and `why` says what the database
+// answered.
+using SettingsValues = QList<std::pair<QString, std::optional<QString>>>;
+bool WriteSettingsRecord(QSqlDatabase database, const QString& jenis, const SettingsValues& values,
+                         QString* why = nullptr);

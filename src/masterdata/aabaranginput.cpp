@@ -274,6 +274,7 @@ void AaBarangInput::lookUpSupplier()
 void AaBarangInput::OpenForNew()
 {
     m_shownKode.clear();
+    m_storedExpiry = QVariant();
     CmdSimpan->show();
     CmdSimpanEdit->hide();
 }
@@ -290,7 +291,7 @@ void AaBarangInput::OpenForEdit(const QString& shownKode, const GoodsRow* row)
             if (value)
                 box->setEditText(TrimBlanks(*value));
         };
-        auto setNumber = [](QLineEdit* box, const std::optional<double>& value) { FillNumberBox(box, value); };
+        auto setNumber = [](QLineEdit* box, const QVariant& value) { FillNumberBox(box, value); };
         setText(TxtKode, row->kode);
         setText(TxtNama, row->nama);
         setChoice(TxtKategori, row->kategori);
@@ -301,8 +302,12 @@ void AaBarangInput::OpenForEdit(const QString& shownKode, const GoodsRow* row)
         setChoice(TxtSuplierKode, row->suplierKode);
         setText(TxtSuplierNama, row->suplierNama);
         setNumber(TxtStokMin, row->stokMin);
-        if (row->expired.isValid())
-            TxtExpired->setDate(std::clamp(row->expired, TxtExpired->minimumDate(), TxtExpired->maximumDate()));
+        m_storedExpiry = QVariant();
+        if (const QDate day = ExpiryDay(row->expired); day.isValid()) {
+            TxtExpired->setDate(std::clamp(day, TxtExpired->minimumDate(), TxtExpired->maximumDate()));
+            m_storedExpiry = row->expired;
+            m_filledExpiry = TxtExpired->date();
+        }
         setText(TxtLokasi, row->lokasi);
         setNumber(TxtDiskonPersen, row->diskonPersen);
         if (row->barangJasa)
@@ -335,6 +340,10 @@ GoodsForm AaBarangInput::TypedForm() const
     form.keptJumlah = KeptBoxValue(TxtJumlah);
     form.keptStokMin = KeptBoxValue(TxtStokMin);
     form.keptDiskonPersen = KeptBoxValue(TxtDiskonPersen);
+    // The picker holds a day only: while it shows the stored day, the
+    // stored value keeps its time of day.
+    if (m_storedExpiry.isValid() && TxtExpired->date() == m_filledExpiry)
+        form.keptExpired = m_storedExpiry;
     return form;
 }
 

@@ -98,4 +98,8 @@ private:
 
     WindowKeys* m_keys = nullptr;
     QString m_shownKode;
+    // The expiry of the row being changed as stored, and the day the picker
+    // was filled with from it.
+    QVariant m_storedExpiry;
+    QDate m_filledExpiry;
 };

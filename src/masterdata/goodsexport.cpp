@@ -90,6 +90,37 @@ bool escapeAt(const QString& text, qsizetype at)
     return true;
 }
 
+// A text as its cell holds it: escaped, and no longer than a cell takes.
+// A longer one keeps the longest beginning whose escaped form fits; the cut
+// never falls inside a character (the two halves of an emoji) nor inside
+// the escape of an underscore, so the reader shows a beginning of the text
+// as stored.
+QString cellText(const QString& text)
+{
+    // Patterns start at least six characters apart, so escaping at most
+    // doubles a text: most texts fit without counting.
+    if (2 * text.size() + 6 <= MaxCellText)
+        return SheetText(text);
+    // Where each escape pattern of the text ends; its underscore grows by
+    // six characters once the whole pattern lies within the beginning kept.
+    std::vector<qsizetype> patternEnds;
+    for (qsizetype at = text.indexOf(QLatin1Char('_')); at >= 0; at = text.indexOf(QLatin1Char('_'), at + 1))
+        if (escapeAt(text, at))
+            patternEnds.push_back(at + 7);
+    qsizetype kept = std::min(text.size(), MaxCellText);
+    auto whole = [&] {
+        return qsizetype(std::upper_bound(patternEnds.begin(), patternEnds.end(), kept) - patternEnds.begin());
+    };
+    qsizetype escapes = whole();
+    while (kept + 6 * escapes > MaxCellText) {
+        --kept;
+        escapes = whole();
+    }
+    if (kept > 0 && kept < text.size() && text[kept - 1].isHighSurrogate())
+        --kept;
+    return SheetText(kept == text.size() ? text : text.left(kept));
+}
+
 bool isNumberValue(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -142,7 +173,7 @@ public:
             m_needsSharedTexts = true;
             return;
         }
-        const QByteArray utf8 = SheetText(value.left(MaxCellText)).toUtf8();
+        const QByteArray utf8 = cellText(value).toUtf8();
         check(m_xlsx.worksheet_write_string(m_sheet, row, column, utf8.constData(), nullptr));
         widen(column, std::min(value.size(), MaxCellText));
     }

@@ -49,20 +49,23 @@ QVariant numberValue(const std::optional<double>& number)
 
 void bindEntry(QSqlQuery& query, const SqlDialect& dialect, const GoodsEntry& entry)
 {
-    query.addBindValue(textValue(entry.kode));
-    query.addBindValue(textValue(entry.nama));
-    query.addBindValue(textValue(entry.kategori));
-    query.addBindValue(textValue(entry.satuan));
-    query.addBindValue(numberValue(entry.hargaBeli));
-    query.addBindValue(numberValue(entry.hargaJual));
-    query.addBindValue(numberValue(entry.jumlah));
-    query.addBindValue(textValue(entry.suplierKode));
-    query.addBindValue(textValue(entry.suplierNama));
-    query.addBindValue(numberValue(entry.stokMin));
-    query.addBindValue(dialect.dateValue(entry.expired.isValid() ? entry.expired : NoExpiryDate));
-    query.addBindValue(textValue(entry.lokasi));
-    query.addBindValue(numberValue(entry.diskonPersen));
-    query.addBindValue(textValue(entry.barangJasa));
+    const QVariant values[] = {textValue(entry.kode),
+                               textValue(entry.nama),
+                               textValue(entry.kategori),
+                               textValue(entry.satuan),
+                               numberValue(entry.hargaBeli),
+                               numberValue(entry.hargaJual),
+                               numberValue(entry.jumlah),
+                               textValue(entry.suplierKode),
+                               textValue(entry.suplierNama),
+                               numberValue(entry.stokMin),
+                               dialect.dateValue(entry.expired.isValid() ? entry.expired : NoExpiryDate),
+                               textValue(entry.lokasi),
+                               numberValue(entry.diskonPersen),
+                               textValue(entry.barangJasa)};
+    const QStringList& columns = entryColumns();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        query.addBindValue(entry.kept.value(columns[i], values[i]));
 }
 
 WriteOutcome failed(const QSqlQuery& query)
@@ -93,9 +96,9 @@ std::optional<QString> storedText(const QSqlRecord& record, int field)
     return record.value(field).toString();
 }
 
-std::optional<double> storedNumber(const QSqlRecord& record, int field)
+QVariant storedValue(const QSqlRecord& record, int field)
 {
-    return field < 0 ? std::nullopt : StoredNumber(record.value(field));
+    return field < 0 ? QVariant() : record.value(field);
 }
 
 bool blank(const QString& text)
@@ -122,10 +125,10 @@ bool IsNoExpiry(const QDate& day)
     return !day.isValid() || day >= NoExpiryFrom;
 }
 
-QString ExpiredText(const QVariant& stored)
+QDate ExpiryDay(const QVariant& stored)
 {
     if (stored.isNull())
-        return NoExpiryText;
+        return QDate();
     // The embedded road stores "yyyy-MM-dd HH:mm:ss": its day is read
     // without the time zone, which a full date-time reading would look up.
     QDate day;
@@ -133,6 +136,12 @@ QString ExpiredText(const QVariant& stored)
         day = QDate::fromString(stored.toString().left(10), Qt::ISODate);
     if (!day.isValid())
         day = ReadDateTime(stored).date();
+    return day;
+}
+
+QString ExpiredText(const QVariant& stored)
+{
+    const QDate day = ExpiryDay(stored);
     return IsNoExpiry(day) ? NoExpiryText : ListDateText(day);
 }
 
@@ -206,16 +215,15 @@ GoodsRow ReadGoodsRow(const QSqlRecord& record, const GoodsFields& fields)
     row.nama = storedText(record, fields.nama);
     row.kategori = storedText(record, fields.kategori);
     row.satuan = storedText(record, fields.satuan);
-    row.hargaBeli = storedNumber(record, fields.hargaBeli);
-    row.hargaJual = storedNumber(record, fields.hargaJual);
-    row.jumlah = storedNumber(record, fields.jumlah);
+    row.hargaBeli = storedValue(record, fields.hargaBeli);
+    row.hargaJual = storedValue(record, fields.hargaJual);
+    row.jumlah = storedValue(record, fields.jumlah);
     row.suplierKode = storedText(record, fields.suplierKode);
     row.suplierNama = storedText(record, fields.suplierNama);
-    row.stokMin = storedNumber(record, fields.stokMin);
-    if (fields.expired >= 0 && !record.isNull(fields.expired))
-        row.expired = ReadDateTime(record.value(fields.expired)).date();
+    row.stokMin = storedValue(record, fields.stokMin);
+    row.expired = storedValue(record, fields.expired);
     row.lokasi = storedText(record, fields.lokasi);
-    row.diskonPersen = storedNumber(record, fields.diskonPersen);
+    row.diskonPersen = storedValue(record, fields.diskonPersen);
     row.barangJasa = storedText(record, fields.barangJasa);
     return row;
 }
@@ -244,11 +252,13 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
     for (const auto& price : prices) {
         if (price.kept)
             continue;
-        if (!(LeadingNumber(price.text) > 0))
+        // The same format, range and digits as every entry form's amounts;
+        // only a price not filled in is told in the goods entry's own words.
+        const AmountFault fault = CheckAmount(price.text, AmountBox::Price);
+        if (fault == AmountFault::NotFilled)
             return {price.empty, price.box};
-        // The same format and range as every entry form's amounts.
-        if (const QString refused = AmountCheckMessage(price.what, price.text, AmountBox::Price); !refused.isEmpty())
-            return {refused, price.box};
+        if (fault != AmountFault::None)
+            return {AmountFaultMessage(price.what, fault), price.box};
     }
 
     // An empty quantity, minimum or discount is 0; none of them is below 0.
@@ -317,6 +327,15 @@ GoodsEntry GoodsEntryFrom(const GoodsForm& form)
     entry.lokasi = TrimBlanks(form.lokasi);
     entry.diskonPersen = goodsNumber(form.diskonPersen, form.keptDiskonPersen);
     entry.barangJasa = TrimBlanks(form.barangJasa).toUpper();
+    const struct {
+        const char* column;
+        const std::optional<QVariant>& kept;
+    } kept[] = {{Col::HargaBeli, form.keptHargaBeli}, {Col::HargaJual, form.keptHargaJual},
+                {Col::Jumlah, form.keptJumlah},       {Col::StokMin, form.keptStokMin},
+                {Col::Expired, form.keptExpired},     {Col::DiskonPersen, form.keptDiskonPersen}};
+    for (const auto& box : kept)
+        if (box.kept)
+            entry.kept.insert(name(box.column), *box.kept);
     return entry;
 }
 

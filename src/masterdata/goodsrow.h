@@ -5,6 +5,7 @@
 #include "transactions/unitrow.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -37,24 +38,31 @@ std::optional<double> StoredNumber(const QVariant& stored);
 // Rounded to a whole number, a half to the even neighbour, as plain text.
 QString WholeNumberText(double value);
 
-// A goods row as the windows read it; a column that holds null is nullopt
-// (an expiry that is null, an invalid day).
+// A goods row as the windows read it; a text column that holds null is
+// nullopt. The number columns and the expiry are kept as the database gave
+// them (a null included, on the embedded road also a text in a number
+// column, and the expiry's time of day), so that an edit that leaves them
+// alone writes them back unchanged.
 struct GoodsRow {
     std::optional<QString> kode;
     std::optional<QString> nama;
     std::optional<QString> kategori;
     std::optional<QString> satuan;
-    std::optional<double> hargaBeli;
-    std::optional<double> hargaJual;
-    std::optional<double> jumlah;
+    QVariant hargaBeli;
+    QVariant hargaJual;
+    QVariant jumlah;
     std::optional<QString> suplierKode;
     std::optional<QString> suplierNama;
-    std::optional<double> stokMin;
-    QDate expired;
+    QVariant stokMin;
+    QVariant expired;
     std::optional<QString> lokasi;
-    std::optional<double> diskonPersen;
+    QVariant diskonPersen;
     std::optional<QString> barangJasa;
 };
+
+// The day of a stored expiry; an invalid day for a null or a value that is
+// no date.
+QDate ExpiryDay(const QVariant& stored);
 
 // Where each goods column stands in a result (-1: the result lacks it).
 struct GoodsFields {
@@ -84,6 +92,10 @@ struct GoodsEntry {
     QString lokasi;
     std::optional<double> diskonPersen = 0;
     QString barangJasa;
+    // The stored values of the columns whose boxes the operator left as they
+    // were filled, by column: written back exactly as they were read, not as
+    // the boxes show them.
+    QHash<QString, QVariant> kept;
 };
 
 // The boxes of the goods entry as typed.
@@ -105,6 +117,8 @@ struct GoodsForm {
     // The stored values of the number boxes the operator left as they were
     // filled from the row: saved as they are, unchecked.
     std::optional<QVariant> keptHargaBeli, keptHargaJual, keptJumlah, keptStokMin, keptDiskonPersen;
+    // The stored expiry while the picker shows the day it was filled with.
+    std::optional<QVariant> keptExpired;
 };
 
 enum class GoodsBox { None, Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama,

@@ -59,12 +59,20 @@ void ShowRecord(const RecordForm& form, bool keepEdits)
         return;
     for (int i = 0; i < form.boxes.size(); ++i) {
         const RecordBox& box = form.boxes[i];
-        if (!record.values[i] || (keepEdits && edited(box.box)))
+        if (keepEdits && edited(box.box))
             continue;
+        auto* line = qobject_cast<QLineEdit*>(box.box);
+        if (!record.values[i]) {
+            // A value never set shows as nothing; saved so, it stays unset
+            // rather than becoming the empty text.
+            if (line && line->text().isEmpty())
+                FillKeptBox(line, QString(), QVariant(QMetaType::fromType<QString>()));
+            continue;
+        }
         const QString shown = form.trimmed ? record.values[i]->trimmed() : *record.values[i];
         // A line box keeps the stored text beside it: left as it was shown,
         // it stores that text again, even one the box's check would refuse.
-        if (auto* line = qobject_cast<QLineEdit*>(box.box))
+        if (line)
             FillKeptBox(line, shown, *record.values[i]);
         else
             SetBoxText(box.box, shown);
@@ -73,11 +81,11 @@ void ShowRecord(const RecordForm& form, bool keepEdits)
 
 bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successMessage)
 {
-    QList<std::pair<QString, QString>> values;
+    SettingsValues values;
     for (const RecordBox& box : form.boxes) {
         const auto* line = qobject_cast<const QLineEdit*>(box.box);
         if (const std::optional<QVariant> kept = line ? KeptBoxValue(line) : std::nullopt) {
-            values.append({box.column, kept->toString()});
+            values.append({box.column, kept->isNull() ? std::nullopt : std::optional<QString>(kept->toString())});
             continue;
         }
         const QString text = form.trimmed ? BoxText(box.box).trimmed() : BoxText(box.box);
@@ -102,7 +110,8 @@ bool SaveRecord(QWidget* window, const RecordForm& form, const QString& successM
     for (int i = 0; i < form.boxes.size(); ++i)
         if (auto* line = qobject_cast<QLineEdit*>(form.boxes[i].box)) {
             // What is stored now is what the box shows.
-            FillKeptBox(line, line->text(), values[i].second);
+            FillKeptBox(line, line->text(),
+                        values[i].second ? QVariant(*values[i].second) : QVariant(QMetaType::fromType<QString>()));
             line->setModified(false);
         }
     Tell(window, successMessage, MsgIcon::Information);

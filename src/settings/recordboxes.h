@@ -31,9 +31,10 @@ QString BoxText(const QWidget* box);
 void SetBoxText(QWidget* box, const QString& text);
 
 // Fills the boxes from the record's first row on the shared connection. A
-// missing row or a Null leaves a box as it is. With keepEdits, a line box
-// the operator has typed into since it was last filled or stored keeps his
-// text.
+// missing row or a Null leaves a box as it is; an empty line box then keeps
+// the Null, which it stores again while left empty. With keepEdits, a line
+// box the operator has typed into since it was last filled or stored keeps
+// his text.
 void ShowRecord(const RecordForm& form, bool keepEdits = false);
 
 // Checks every box, then stores the record (creating its row) and shows the

@@ -74,6 +74,7 @@ CcPembelianInput::CcPembelianInput()
     PlaceTwips(TxtNamaPenjual, boxLeft, 3120, 6255, 435);
     LblAlamatPenjual = caption(QStringLiteral("Alamat Penjual :"), 3660, 435);
     TxtAlamatPenjual = EntryLineEdit(this, PartyBackColor);
+    TakeLongText(TxtAlamatPenjual);
     PlaceTwips(TxtAlamatPenjual, boxLeft, 3660, 6255, 435);
     LblNomorHPPenjual = caption(QStringLiteral("Nomor HP Penjual :"), 4200, 435);
     TxtNomorHPPenjual = EntryLineEdit(this, PartyBackColor);

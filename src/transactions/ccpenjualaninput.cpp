@@ -99,6 +99,7 @@ CcPenjualanInput::CcPenjualanInput()
     PlaceTwips(TxtNamaPembeli, boxLeft, 3840, 6255, 435);
     LblAlamatPembeli = caption(QStringLiteral("Alamat Pembeli :"), 4380, 435);
     TxtAlamatPembeli = EntryLineEdit(this, PartyBackColor);
+    TakeLongText(TxtAlamatPembeli);
     PlaceTwips(TxtAlamatPembeli, boxLeft, 4380, 6255, 435);
     LblNomorHPPembeli = caption(QStringLiteral("Nomor HP Pembeli :"), 4920, 435);
     TxtNomorHPPembeli = EntryLineEdit(this, PartyBackColor);

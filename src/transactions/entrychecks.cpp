@@ -39,6 +39,12 @@ QString AmountTooLargeMessage(const QString& what)
     return what + QStringLiteral(" terlalu besar ! ");
 }
 
+QString AmountTooPreciseMessage(const QString& what)
+{
+    return what + QStringLiteral(" paling banyak %1 angka, termasuk angka di belakang titik ! ")
+                      .arg(AmountSignificantDigits);
+}
+
 namespace {
 
 bool holdsDigit(const QString& text)
@@ -59,27 +65,46 @@ bool blank(const QString& text)
 
 } // namespace
 
-QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox box)
+AmountFault CheckAmount(const QString& typed, AmountBox box)
 {
     if (box == AmountBox::Cost && blank(typed))
-        return QString();
-    const QString notFilled = what + QStringLiteral(" silakan diisi ! ");
+        return AmountFault::None;
     if (!IsPlainAmountText(typed)) {
         // A price with nothing in it that reads as a number was not filled in.
         if (box == AmountBox::Price && !holdsDigit(typed) && LeadingNumber(typed) == 0)
-            return notFilled;
-        return AmountFormatMessage(what);
+            return AmountFault::NotFilled;
+        return AmountFault::Format;
     }
     if (!PlainAmountFitsMoney(typed))
-        return AmountTooLargeMessage(what);
+        return AmountFault::TooLarge;
+    if (!PlainAmountKeepsDigits(typed))
+        return AmountFault::TooPrecise;
     if (box == AmountBox::Price) {
         const double value = LeadingNumber(typed);
         if (value == 0)
-            return notFilled;
+            return AmountFault::NotFilled;
         if (value < 0)
-            return NegativePriceMessage(what);
+            return AmountFault::Negative;
+    }
+    return AmountFault::None;
+}
+
+QString AmountFaultMessage(const QString& what, AmountFault fault)
+{
+    switch (fault) {
+    case AmountFault::None: return QString();
+    case AmountFault::NotFilled: return what + QStringLiteral(" silakan diisi ! ");
+    case AmountFault::Format: return AmountFormatMessage(what);
+    case AmountFault::TooLarge: return AmountTooLargeMessage(what);
+    case AmountFault::TooPrecise: return AmountTooPreciseMessage(what);
+    case AmountFault::Negative: return NegativePriceMessage(what);
     }
     return QString();
+}
+
+QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox box)
+{
+    return AmountFaultMessage(what, CheckAmount(typed, box));
 }
 
 bool FitsTextColumn(const QString& text)

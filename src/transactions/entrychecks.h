@@ -27,14 +27,25 @@ QString NegativePriceMessage(const QString& what);
 // An amount beyond what the shop's money figures can hold.
 QString AmountTooLargeMessage(const QString& what);
 
+// An amount with more significant digits than a stored amount keeps.
+QString AmountTooPreciseMessage(const QString& what);
+
 // What an amount box takes: a price must be filled in and lie above nothing;
 // a cost may stay empty, which stores 0.
 enum class AmountBox { Price, Cost };
 
+// What is wrong with an amount as typed into a box of the kind, in the order
+// the checks meet it. The same text gets the same fault on every entry form:
+// one with digits that is no plain amount (grouped, in digits of another
+// script such as full-width ones, hexadecimal or with an exponent) has the
+// wrong format.
+enum class AmountFault { None, NotFilled, Format, TooLarge, TooPrecise, Negative };
+AmountFault CheckAmount(const QString& typed, AmountBox box);
+// The check message of the fault for the box named; empty for None.
+QString AmountFaultMessage(const QString& what, AmountFault fault);
+
 // The check message for an amount as typed into a box of the kind, or an
-// empty text when it may be saved. The same text gets the same message on
-// every entry form: one with digits that is no plain amount (grouped, or in
-// digits of another script such as full-width ones) gets the format message.
+// empty text when it may be saved.
 QString AmountCheckMessage(const QString& what, const QString& typed, AmountBox box);
 
 // A text longer than its column takes would be refused by the server or cut.

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/theme.h"
 #include "platform/twips.h"
+#include "transactions/entrychecks.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -35,6 +36,11 @@ QLineEdit* EntryLineEdit(QWidget* parent, const QColor& back, bool bold)
     box->setFont(WinFont(QStringLiteral("Verdana"), 12, bold));
     box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(back.name()));
     return box;
+}
+
+void TakeLongText(QLineEdit* box)
+{
+    box->setMaxLength(LongTextBytes + 1);
 }
 
 QLabel* WordsLabel(const QString& initial, QWidget* parent)

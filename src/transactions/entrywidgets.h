@@ -26,6 +26,12 @@ QLabel* EntryCaption(const QString& text, QWidget* parent, bool italic = false);
 // A one-line box in Verdana 12 on the colour given.
 QLineEdit* EntryLineEdit(QWidget* parent, const QColor& back, bool bold = false);
 
+// Lets a one-line box for a long text (an address) take one character more
+// than the long-text column holds: a longer text, typed or pasted, then
+// reaches the long-text check and is refused there, where the box's own
+// limit would have cut it short without a word.
+void TakeLongText(QLineEdit* box);
+
 // A label that shows an amount in words on the amount colour and sizes
 // itself to its text.
 QLabel* WordsLabel(const QString& initial, QWidget* parent);

@@ -230,6 +230,53 @@ protected:
             EXPECT_TRUE(same(after.value(Tx(column)), before.value(Tx(column)))) << column;
     }
 
+    // An edit that changes nothing keeps the expiry's time of day and, on
+    // the embedded road, a text stored in a number column.
+    void checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(bool textsInNumberColumns)
+    {
+        const QDateTime expiry(QDate(2025, 1, 14), QTime(13, 30));
+        QVariantMap row{{Tx(Col::HargaBeli), 1500.0}, {Tx(Col::Expired), expiry}};
+        if (textsInNumberColumns) {
+            row.insert(Tx(Col::HargaJual), QStringLiteral("1,5"));
+            row.insert(Tx(Col::Jumlah), QStringLiteral(""));
+        }
+        ASSERT_TRUE(insertGoods(QStringLiteral("K1"), QStringLiteral("Obat"), row));
+        const QVariantMap before = storedGoods(QStringLiteral("K1"));
+        AaBarang::BringForward();
+        AaBarang::Peek()->LV1->SelectRow(0);
+        AaBarang::Peek()->CmdRubah->click();
+        AaBarangInput* entry = AaBarangInput::Peek();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->TxtExpired->date(), QDate(2025, 1, 14));
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        settle();
+        const QVariantMap after = storedGoods(QStringLiteral("K1"));
+        EXPECT_EQ(ReadDateTime(after.value(Tx(Col::Expired))), expiry)
+            << after.value(Tx(Col::Expired)).toString().toStdString();
+        for (const char* column : {Col::Expired, Col::HargaBeli, Col::HargaJual, Col::Jumlah}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(after.value(Tx(column)).typeId(), before.value(Tx(column)).typeId());
+            EXPECT_EQ(after.value(Tx(column)).toString(), before.value(Tx(column)).toString());
+        }
+
+        // A day picked in the box is stored as that day.
+        AaBarang::Peek()->LV1->SelectRow(0);
+        AaBarang::Peek()->CmdRubah->click();
+        entry = AaBarangInput::Peek();
+        ASSERT_NE(entry, nullptr);
+        entry->TxtExpired->setFocus();
+        entry->TxtExpired->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(entry->TxtExpired, Qt::Key_Up);
+        ASSERT_EQ(entry->TxtExpired->date(), QDate(2025, 1, 15));
+        boxes.clear();
+        entry->CmdSimpanEdit->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"Data barang berhasil disimpan  "}));
+        settle();
+        EXPECT_EQ(ReadDateTime(storedGoods(QStringLiteral("K1")).value(Tx(Col::Expired))),
+                  QDateTime(QDate(2025, 1, 15), QTime(0, 0)));
+    }
+
     // An amount beyond what the shop's figures hold is refused in every
     // number box, as the purchase, sale and cost forms refuse it.
     void checkAmountsOutOfRangeAreRefused()
@@ -334,6 +381,51 @@ TEST_F(GoodsEntryTest, ACheckThatFailsStoresNothingAndPutsTheFocusOnItsBox)
     settle();
     EXPECT_FALSE(AaBarangInput::IsLoaded());
     EXPECT_TRUE(mainEnabled);
+}
+
+TEST_F(GoodsEntryTest, APriceBoxAnswersAnAmountAsThePurchaseEntryDoes)
+{
+    openSqlite();
+    AaBarangInput* entry = openNew();
+    typeValid(entry, QStringLiteral("K1"));
+    const QString beli = QStringLiteral("Harga beli");
+    const QString jual = QStringLiteral("Harga jual");
+    const struct {
+        QLineEdit* box;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {entry->TxtHargaBeli, QStringLiteral("\uFF15"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("\u0665"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("0x10"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("1e400"), AmountFormatMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("-5"), NegativePriceMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("12345678901234.56"), AmountTooPreciseMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("abc"), QStringLiteral("  Isikan harga beli    ")},
+        {entry->TxtHargaJual, QStringLiteral("\uFF15"), AmountFormatMessage(jual)},
+        {entry->TxtHargaJual, QStringLiteral("-5"), NegativePriceMessage(jual)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString kept = c.box->text();
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        // A digit of another script comes as a key event carrying its text,
+        // as an input method delivers it.
+        for (const QChar ch : c.typed) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(c.box, char(ch.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, c.box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        EXPECT_EQ(c.box->text(), c.typed);
+        boxes.clear();
+        entry->CmdSimpan->click();
+        EXPECT_EQ(boxes.texts(), QStringList({c.message}));
+        EXPECT_EQ(count(Tbl::MASTERBARANG), 0);
+        type(c.box, kept);
+    }
 }
 
 TEST_F(GoodsEntryTest, AChangedRowThatIsGoneSaysSo)
@@ -566,6 +658,19 @@ TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheStoredNumbersOnTheServerMysql)
     REQUIRE_TEST_SERVER(server);
     openMysql(server, QStringLiteral("t_goods_unchanged"));
     checkAnUnchangedEditKeepsTheStoredNumbers();
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheExpiryTimeAndTextsInNumberColumnsOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(true);
+}
+
+TEST_F(GoodsEntryTest, AnUnchangedEditKeepsTheExpiryTimeOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_goods_expiry_time"));
+    checkAnUnchangedEditKeepsTheExpiryTimeAndStoredTexts(false);
 }
 
 TEST_F(GoodsEntryTest, AmountsOutOfRangeAreRefusedOnTheEmbeddedRoad)

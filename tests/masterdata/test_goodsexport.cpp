@@ -291,6 +291,46 @@ TEST_F(GoodsExportTest, NumbersDateTimesAndEscapeLikeTextsReadBackAsStoredByTwoR
     CheckHostileExport(exportFromList());
 }
 
+TEST_F(GoodsExportTest, TextsLongerThanACellHoldsAreEscapedThenCutAtTheEndOfACharacter)
+{
+    openSqlite();
+    const QString emojiAtTheCut = QString(32766, QLatin1Char('b')) + QStringLiteral("\U0001F600c");
+    const QString escapeAtTheEnd = QString(32760, QLatin1Char('a')) + QStringLiteral("_x0041_");
+    const QString escapeOverTheCut = QString(32762, QLatin1Char('d')) + QStringLiteral("_x0041_");
+    // Each cell, read back by both readers, holds the longest beginning of
+    // its text whose escaped form a cell holds: an escape that would not fit
+    // whole is left as plain characters, an emoji that would be split is
+    // left out.
+    auto check = [&](const QMap<QString, QString>& expected) {
+        const QString path = exportFromList();
+        EXPECT_EQ(boxes.texts(), QStringList());
+        ASSERT_FALSE(path.isEmpty());
+        const xlsx::Sheet sheet = xlsx::ReadSheet(path);
+        ASSERT_TRUE(sheet.read);
+        const xlsx::OtherReading other = xlsx::ReadWithOpenpyxl(path);
+        ASSERT_TRUE(other.read) << other.error.toStdString();
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const QString ours = sheet.cells.value(it.key()).value;
+            EXPECT_EQ(ours.size(), it.value().size());
+            EXPECT_TRUE(ours == it.value()) << ours.right(12).toStdString();
+            const std::pair<QString, QString> theirs = other.cells.value(it.key());
+            EXPECT_EQ(theirs.first, QStringLiteral("s"));
+            EXPECT_EQ(theirs.second.size(), it.value().size());
+            EXPECT_TRUE(theirs.second == it.value()) << theirs.second.right(12).toStdString();
+        }
+    };
+
+    ASSERT_TRUE(insertGoods(QStringLiteral("K1"), QStringLiteral("Casing"), {{Tx(Col::Kategori), emojiAtTheCut}}));
+    AaBarang::BringForward();
+    check({{QStringLiteral("C1"), QString(32766, QLatin1Char('b'))}});
+
+    ASSERT_TRUE(insertGoods(QStringLiteral("K2"), escapeAtTheEnd, {{Tx(Col::Lokasi), escapeOverTheCut}}));
+    check({{QStringLiteral("C1"), QString(32766, QLatin1Char('b'))},
+           {QStringLiteral("B2"), escapeAtTheEnd.left(32766)},
+           {QStringLiteral("L2"), escapeOverTheCut.left(32767)}});
+}
+
 TEST(SheetText, TheUnderscoreOfEveryEscapePatternIsEscaped)
 {
     const struct {

@@ -155,6 +155,22 @@ TEST_F(FullWindowTest, SaveWritesAllEightValuesAndKeepsWhatTheShortWindowStoredM
     EXPECT_EQ(HeaderValues(db()).at(6), QString());
 }
 
+TEST_F(FullWindowTest, AnUnchangedSaveKeepsTheValuesNeverSet)
+{
+    AddSettingsRow(db(), QLatin1String(JenisHeader), {QString(), QStringLiteral("Jalan"), QString(), QString()});
+    FrmPengaturan* window = open();
+    // Shown again when the window is activated, as after another window's save.
+    window->Form_Activate();
+    QTest::mouseClick(window->CmdHeader, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{HeaderStored});
+    QStringList columns = NilaiColumns(1, 4);
+    columns << NilaiColumns(11, 14);
+    const SettingsRecord record = ReadSettingsRecord(db(), QLatin1String(JenisHeader), columns);
+    QList<std::optional<QString>> expected(columns.size(), std::nullopt);
+    expected[1] = QStringLiteral("Jalan");
+    EXPECT_EQ(record.values, expected);
+}
+
 TEST_F(FullWindowTest, OnlyAPickStoresThePriceDateRule)
 {
     AddSettingsRow(db(), QLatin1String(JenisRubahTanggalHarga),

@@ -13,9 +13,9 @@ QVariantList Row(const QString& jenis, const QMap<int, QString>& values)
     return row;
 }
 
-QList<std::pair<QString, QString>> Values(const QMap<int, QString>& values)
+SettingsValues Values(const QMap<int, QString>& values)
 {
-    QList<std::pair<QString, QString>> list;
+    SettingsValues list;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         list.append({NilaiColumn(it.key()), it.value()});
     return list;

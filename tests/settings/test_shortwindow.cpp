@@ -248,3 +248,56 @@ TEST_F(UnchangedMarkups, AreSavedAsStoredOnTheServerMysql)
     ASSERT_TRUE(UseServerDatabase(server, QStringLiteral("t_markups_unchanged")));
     check();
 }
+
+// Values never set (Null) stay Null through a save that leaves their boxes
+// as they were filled; a box typed into stores its text, an emptied one the
+// empty text.
+class UnchangedNulls : public ShortWindowTest {
+protected:
+    void check()
+    {
+        QSqlDatabase db = DatabaseConnection();
+        AddSettingsRow(db, QLatin1String(JenisSaranLaba), {QString(), QString(), QString()});
+        AddSettingsRow(db, QLatin1String(JenisHeader), {QString(), QStringLiteral("Jl. Merdeka"), QString()});
+        auto nulls = [&db](const char* jenis) {
+            const SettingsRecord record = ReadSettingsRecord(db, QLatin1String(jenis), NilaiColumns(1, 3));
+            QList<bool> isNull;
+            for (const std::optional<QString>& value : record.values)
+                isNull << !value;
+            return isNull;
+        };
+        ASSERT_EQ(nulls(JenisSaranLaba), QList<bool>({true, true, true}));
+        ASSERT_EQ(nulls(JenisHeader), QList<bool>({true, false, true}));
+
+        FrmPengaturan2* window = open();
+        QTest::mouseClick(window->CmdSaranLaba, Qt::LeftButton);
+        QTest::mouseClick(window->CmdHeader, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), (QStringList{MarkupStored, HeaderStored}));
+        EXPECT_EQ(nulls(JenisSaranLaba), QList<bool>({true, true, true}));
+        EXPECT_EQ(nulls(JenisHeader), QList<bool>({true, false, true}));
+
+        messages->clear();
+        TypeInto(window->TxtSaranLaba2, QStringLiteral("25"));
+        TypeInto(window->TxtHeader2, QString());
+        QTest::mouseClick(window->CmdSaranLaba, Qt::LeftButton);
+        QTest::mouseClick(window->CmdHeader, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), (QStringList{MarkupStored, HeaderStored}));
+        EXPECT_EQ(nulls(JenisSaranLaba), QList<bool>({true, false, true}));
+        EXPECT_EQ(ReadSettingsRecord(db, QLatin1String(JenisSaranLaba), {NilaiColumn(2)}).text(0), QStringLiteral("25"));
+        EXPECT_EQ(nulls(JenisHeader), QList<bool>({true, false, true}));
+        EXPECT_EQ(ReadSettingsRecord(db, QLatin1String(JenisHeader), {NilaiColumn(2)}).values.value(0),
+                  std::optional<QString>(QString()));
+    }
+};
+
+TEST_F(UnchangedNulls, StayNullOnTheEmbeddedRoad)
+{
+    check();
+}
+
+TEST_F(UnchangedNulls, StayNullOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    ASSERT_TRUE(UseServerDatabase(server, QStringLiteral("t_settings_nulls")));
+    check();
+}

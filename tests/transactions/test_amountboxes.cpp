@@ -101,6 +101,10 @@ TEST_F(AmountBoxes, OneTextGetsOneMessageOnThePurchaseTheSaleAndTheCosts)
         {QStringLiteral("999999999999999"), AmountTooLargeMessage},
         {QStringLiteral("922337203685477"), nullptr},
         {QStringLiteral("0000000000000000001500"), nullptr},
+        // More digits than a stored amount keeps would be stored rounded.
+        {QStringLiteral("12345678901234.56"), AmountTooPreciseMessage},
+        {QStringLiteral("99999999999999.99"), AmountTooPreciseMessage},
+        {QStringLiteral("1234567890123.45"), nullptr},
     };
     for (const auto& form : forms) {
         for (const auto& c : cases) {
@@ -136,6 +140,14 @@ TEST(EntryChecks, AmountCheckOfPricesAndCosts)
         {QStringLiteral("922337203685477.58"), AmountTooLargeMessage(price), AmountTooLargeMessage(cost)},
         {QStringLiteral("922337203685477"), QString(), QString()},
         {QStringLiteral(" 1 500 000.50 "), QString(), QString()},
+        {QStringLiteral("12345678901234.56"), AmountTooPreciseMessage(price), AmountTooPreciseMessage(cost)},
+        {QStringLiteral("-12345678901234.56"), AmountTooPreciseMessage(price), AmountTooPreciseMessage(cost)},
+        {QStringLiteral("100000000000000.5"), AmountTooPreciseMessage(price), AmountTooPreciseMessage(cost)},
+        {QStringLiteral("0001234567890123.45"), QString(), QString()},
+        {QStringLiteral("123456789012340.00"), QString(), QString()},
+        {QStringLiteral("0.05"), QString(), QString()},
+        {QStringLiteral("0x10"), AmountFormatMessage(price), AmountFormatMessage(cost)},
+        {QStringLiteral("1e400"), AmountFormatMessage(price), AmountFormatMessage(cost)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.left(20).toStdString());

@@ -5,9 +5,12 @@
 // would be stored cut.
 #include "entryfixture.h"
 
+#include "platform/pushbutton.h"
 #include "transactions/entrychecks.h"
 #include "transactions/unitrow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -19,7 +22,7 @@ namespace {
 const QString OverInTwoByteCharacters(32768, QChar(0x00E9));      // é
 const QString OverInThreeByteCharacters(21846, QChar(0x20AC));    // €
 const QString Fits = QString(32767, QChar(0x00E9)) + QLatin1Char('x');
-// 65,535 bytes within the 32,767 characters a line box takes.
+// 65,535 bytes exactly, in characters of three bytes.
 const QString FitsInALineBox(21845, QChar(0x20AC));
 
 class LongTexts : public EntryTest {
@@ -139,11 +142,125 @@ protected:
         EXPECT_TRUE(stored(QStringLiteral("20120301-100000-88"), Col::AlamatPembeli).toString() == FitsInALineBox);
     }
 
+    // Pastes the text into the box as the operator does, over what it held,
+    // and leaves the box with Tab.
+    static void paste(QWidget* box, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        else
+            static_cast<QPlainTextEdit*>(box)->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    struct LongTextBox {
+        QWidget* box;
+        const char* what;
+        const char* column;
+    };
+
+    // Every long-text box of the entry, pasted into: a text longer than its
+    // column is refused with the box's message and nothing is stored; then
+    // one as long as the column holds, in every box, is stored whole.
+    void checkPasted(QWidget* window, PushButton* save, const QList<LongTextBox>& boxes, const QString& kode,
+                     const QString& stored)
+    {
+        const QString over(100000, QLatin1Char('a'));
+        const QString whole = QString(LongTextBytes - 1, QLatin1Char('b')) + QLatin1Char('c');
+        ScriptedMessageBox box;
+        box.answer(MsgAnswer::Yes);
+        for (const LongTextBox& refused : boxes) {
+            SCOPED_TRACE(refused.what);
+            for (const LongTextBox& other : boxes)
+                paste(other.box, other.box == refused.box ? over : QStringLiteral("x"));
+            box.clear();
+            save->click();
+            EXPECT_EQ(box.texts(), QStringList({QString::fromLatin1(refused.what)
+                                                + QStringLiteral(" terlalu panjang, paling banyak 65535 byte ! ")}));
+        }
+        for (const LongTextBox& each : boxes)
+            EXPECT_EQ(FirstColumn(QStringLiteral("SELECT Kode FROM TRANSAKSIJUALBELI WHERE %1 IS NOT NULL")
+                                      .arg(QLatin1String(each.column))),
+                      QStringList())
+                << each.column;
+        for (const LongTextBox& each : boxes)
+            paste(each.box, whole);
+        box.clear();
+        save->click();
+        EXPECT_EQ(box.texts().value(1), stored);
+        const QString key = kode.isEmpty() ? FirstColumn(QStringLiteral("SELECT Kode FROM TRANSAKSIJUALBELI")).value(0)
+                                           : kode;
+        for (const LongTextBox& each : boxes) {
+            SCOPED_TRACE(each.column);
+            const QString text = this->stored(key, each.column).toString();
+            EXPECT_EQ(text.size(), whole.size());
+            EXPECT_TRUE(text == whole);
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void checkPastedLongTexts()
+    {
+        CcPembelianInput::ShowWindow();
+        CcPembelianInput* purchase = CcPembelianInput::Peek();
+        purchase->TimerAlternatif->stop();
+        typeInto(purchase->TxtNomorSeri, QStringLiteral("123456789012345"));
+        typeInto(purchase->TxtNamaBarang, QStringLiteral("Nokia"));
+        typeInto(purchase->TxtKondisiBarang, QStringLiteral("BEKAS"));
+        typeInto(purchase->TxtHargaBeli, QStringLiteral("1500000"));
+        checkPasted(purchase, purchase->CmdSimpan,
+                    {{purchase->TxtDeskripsiBarang, "Deskripsi barang", Col::DeskripsiBarang},
+                     {purchase->TxtAlamatPenjual, "Alamat penjual", Col::AlamatPenjual}},
+                    QString(), QStringLiteral("Pencatatan transaksi pembelian barang berhasil disimpan ! "));
+        QSqlQuery(db()).exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI"));
+
+        unsoldUnit();
+        const QString kode = QStringLiteral("20120301-100000-88");
+        CcPenjualanInput::ShowWindow();
+        CcPenjualanInput* sale = CcPenjualanInput::Peek();
+        typeInto(sale->TxtNomorSeri, QStringLiteral("88"));
+        typeInto(sale->TxtHargaJual, QStringLiteral("1300000"));
+        checkPasted(sale, sale->CmdSimpan, {{sale->TxtAlamatPembeli, "Alamat pembeli", Col::AlamatPembeli}}, kode,
+                    QStringLiteral("Pencatatan transaksi penjualan barang berhasil disimpan ! "));
+        QSqlQuery(db()).exec(QStringLiteral("DELETE FROM TRANSAKSIJUALBELI"));
+
+        unsoldUnit();
+        CcVASInput::ShowWindow();
+        CcVASInput* costs = CcVASInput::Peek();
+        const UnitLookup unit = FindUnit(db(), kode);
+        ASSERT_TRUE(unit.row);
+        costs->Isi(&*unit.row);
+        checkPasted(costs, costs->CmdSimpan,
+                    {{costs->TxtNamaSparepart, "Daftar sparepart", Col::NamaSparePart},
+                     {costs->TxtNamaService, "Daftar service", Col::NamaService},
+                     {costs->TxtNamaNilaiTambah, "Daftar nilai tambah", Col::NamaNilaiTambah},
+                     {costs->txtNamaLainlain, "Penjelasan lain-lain", Col::NamaLainlain}},
+                    kode,
+                    QStringLiteral("Pencatatan sparepart, service, nilai tambah, lain-lain pada barang berhasil disimpan ! "));
+    }
+
     bool m_lenient = false;
     QString m_globalMode;
 };
 
 } // namespace
+
+TEST_F(LongTexts, PastedTextsAreStoredWholeOrRefusedOnTheEmbeddedRoad)
+{
+    openSqlite();
+    checkPastedLongTexts();
+}
+
+TEST_F(LongTexts, PastedTextsAreStoredWholeOrRefusedOnTheServerMysql)
+{
+    REQUIRE_TEST_SERVER(server);
+    openMysql(server, QStringLiteral("t_long_pasted"));
+    checkPastedLongTexts();
+}
 
 TEST_F(LongTexts, EntriesRefuseTextsTheServerCannotHoldOnTheEmbeddedRoad)
 {
