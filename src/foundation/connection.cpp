@@ -2,8 +2,8 @@
 
 #include "foundation/databaseini.h"
 #include "foundation/globals.h"
-#include "platform/runtimelibrary.h"
 #include "foundation/sqlitehandle.h"
+#include "platform/runtimelibrary.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
 
