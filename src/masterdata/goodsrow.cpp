@@ -252,12 +252,14 @@ GoodsCheck CheckGoodsForm(const GoodsForm& form)
     for (const auto& price : prices) {
         if (price.kept)
             continue;
-        // The same format, range and digits as every entry form's amounts;
-        // only a price not filled in is told in the goods entry's own words.
-        const AmountFault fault = CheckAmount(price.text, AmountBox::Price);
-        if (fault == AmountFault::NotFilled)
+        // A price whose leading number is not above 0 (none, 0, negative,
+        // no digits to read) is asked for in the goods entry's own words;
+        // a price read so is then held to the format, range and digits of
+        // every entry form's amounts.
+        if (!(LeadingNumber(price.text) > 0))
             return {price.empty, price.box};
-        if (fault != AmountFault::None)
+        const AmountFault fault = CheckAmount(price.text, AmountBox::Price);
+        if (fault != AmountFault::None && fault != AmountFault::NotFilled)
             return {AmountFaultMessage(price.what, fault), price.box};
     }
 

@@ -383,27 +383,32 @@ TEST_F(GoodsEntryTest, ACheckThatFailsStoresNothingAndPutsTheFocusOnItsBox)
     EXPECT_TRUE(mainEnabled);
 }
 
-TEST_F(GoodsEntryTest, APriceBoxAnswersAnAmountAsThePurchaseEntryDoes)
+TEST_F(GoodsEntryTest, APriceBoxAnswersEachTypedAmountWithItsMessage)
 {
     openSqlite();
     AaBarangInput* entry = openNew();
     typeValid(entry, QStringLiteral("K1"));
     const QString beli = QStringLiteral("Harga beli");
     const QString jual = QStringLiteral("Harga jual");
+    // A price with no leading number above 0 is asked for again; one that
+    // reads as a number is held to the amounts' form and digits.
+    const QString askBeli = QStringLiteral("  Isikan harga beli    ");
+    const QString askJual = QStringLiteral("  Isikan harga jual    ");
     const struct {
         QLineEdit* box;
         QString typed;
         QString message;
     } cases[] = {
-        {entry->TxtHargaBeli, QStringLiteral("\uFF15"), AmountFormatMessage(beli)},
-        {entry->TxtHargaBeli, QStringLiteral("\u0665"), AmountFormatMessage(beli)},
-        {entry->TxtHargaBeli, QStringLiteral("0x10"), AmountFormatMessage(beli)},
-        {entry->TxtHargaBeli, QStringLiteral("1e400"), AmountFormatMessage(beli)},
-        {entry->TxtHargaBeli, QStringLiteral("-5"), NegativePriceMessage(beli)},
+        {entry->TxtHargaBeli, QStringLiteral("\uFF15"), askBeli},
+        {entry->TxtHargaBeli, QStringLiteral("\u0665"), askBeli},
+        {entry->TxtHargaBeli, QStringLiteral("0x10"), askBeli},
+        {entry->TxtHargaBeli, QStringLiteral("1e400"), askBeli},
+        {entry->TxtHargaBeli, QStringLiteral("-5"), askBeli},
         {entry->TxtHargaBeli, QStringLiteral("12345678901234.56"), AmountTooPreciseMessage(beli)},
-        {entry->TxtHargaBeli, QStringLiteral("abc"), QStringLiteral("  Isikan harga beli    ")},
-        {entry->TxtHargaJual, QStringLiteral("\uFF15"), AmountFormatMessage(jual)},
-        {entry->TxtHargaJual, QStringLiteral("-5"), NegativePriceMessage(jual)},
+        {entry->TxtHargaBeli, QStringLiteral("abc"), askBeli},
+        {entry->TxtHargaBeli, QStringLiteral("1.500.000"), AmountFormatMessage(beli)},
+        {entry->TxtHargaJual, QStringLiteral("\uFF15"), askJual},
+        {entry->TxtHargaJual, QStringLiteral("-5"), askJual},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
