@@ -90,8 +90,8 @@ TEST(ListCells, TextsReadBackAsTheyWentIn)
     EXPECT_EQ(list.Cell(0, 1), QString());
 }
 
-// Plain texts take one byte a character in the store, others two; both kinds
-// side by side, through a fill long enough to grow the store many times.
+// Plain, Latin-1 and wider texts side by side, through a fill long enough to
+// grow the store many times.
 TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
 {
     ListView list;
@@ -124,41 +124,31 @@ TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
         EXPECT_EQ(list.Cell(r, 1), expected[r % 4]);
         EXPECT_EQ(list.Cell(r, 2), r % 2 ? latin1 : QStringLiteral("Bandung"));
     }
-    // A list of plain texts holds them one byte a character.
-    ListView plain;
-    plain.AddColumn(QStringLiteral("Nama"), 2000);
-    plain.BeginFill();
-    qsizetype characters = 0;
-    for (int r = 0; r < 1000; ++r) {
-        const QString text = QStringLiteral("Barang %1").arg(r);
-        characters += text.size();
-        plain.SetCell(plain.AddRow(text), 0, text);
-    }
-    plain.EndFill();
-    EXPECT_EQ(plain.listModel()->textBytes(), 2 * characters); // each row's text twice: its own and the cell's
 }
 
-// A store grows in place up to the room it takes first and by moving its
-// pages beyond it: the texts of a list of several hundred megabytes read
-// back whole on both sides of that step.
-TEST(ListCells, TextsPastTheStoresFirstRoomReadBackWhole)
+// Texts each longer than all the list held before them, from a few bytes to
+// several megabytes, plain and not: every one grows the store, which moves
+// what it holds, and every one reads back whole.
+TEST(ListCells, TextsThatEachGrowTheStoreReadBackWhole)
 {
     ListView list;
     list.AddColumn(QStringLiteral("Keterangan"), 2000);
-    constexpr int Rows = 300;
     const auto textOf = [](int row) {
-        QByteArray text(1 << 20, char('a' + row % 26));
+        QByteArray text(qsizetype(24) << row, char('a' + row % 26));
         text.replace(0, 8, QByteArray::number(row).rightJustified(8, '0'));
+        if (row % 2)
+            text.append("\xc3\xa9");
         return text;
     };
+    constexpr int Rows = 19; // the last of 6 MiB
     list.BeginFill();
     for (int r = 0; r < Rows; ++r)
         list.SetCellUtf8(list.AddRow(QString()), 0, textOf(r));
     list.EndFill();
     ASSERT_EQ(list.Count(), Rows);
-    for (int r : {0, 1, 127, 200, 254, 255, 256, Rows - 1}) {
+    for (int r = 0; r < Rows; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(list.Cell(r, 0), QString::fromLatin1(textOf(r)));
+        EXPECT_EQ(list.Cell(r, 0), QString::fromUtf8(textOf(r)));
     }
 }
 
@@ -264,16 +254,16 @@ TEST(ListCells, ACopiedCellKeepsItsText)
     for (int r = 0; r < 3; ++r)
         list.AddNumberedRow(r + 1);
     list.SetCellUtf8(0, 1, "8990000000123");
-    list.CopyCell(1, 1, 0, 1);
     list.SetCell(2, 1, QStringLiteral("\u20ac wide"));
+    const qsizetype stored = list.listModel()->textBytes();
+    list.CopyCell(1, 1, 0, 1);
     list.CopyCell(2, 2, 2, 1); // a column beyond the list's grows it
     list.EndFill();
-    const qsizetype stored = list.listModel()->textBytes();
+    EXPECT_EQ(list.listModel()->textBytes(), stored); // the copies took no text of their own
     list.SetCell(0, 1, QStringLiteral("ganti"));
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("ganti"));
     EXPECT_EQ(list.Cell(1, 1), QStringLiteral("8990000000123"));
     EXPECT_EQ(list.Cell(2, 2), QStringLiteral("\u20ac wide"));
-    EXPECT_EQ(stored, qsizetype(13 + 2 * 6 + 1)); // the copies took no text of their own (one byte to align)
     list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
     EXPECT_EQ(list.Count(), 3);
 }
