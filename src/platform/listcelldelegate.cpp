@@ -2,20 +2,22 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QProxyStyle>
+#include <QImage>
+#include <QPointer>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 
 #include <bitset>
-#include <cstring>
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 // Whether the cell is one the style would paint as a background and one line
-// of text in the whole cell, and the style one that paints items so.
-bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
+// of text in the whole cell.
+bool IsPlainTextCell(const QStyleOptionViewItem& cell)
 {
     constexpr auto Extras = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
         | QStyleOptionViewItem::WrapText;
@@ -29,14 +31,20 @@ bool PaintsAsPlainText(const QStyleOptionViewItem& cell, const QStyle* style)
             || unit == QChar::ParagraphSeparator)
             return false;
     }
-    // Only these two, not a style made from them: one of those may paint an
-    // item its own way (a hover, a style sheet's rules).
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
-        style = proxy->baseStyle();
-    if (!style)
-        return false;
-    const char* name = style->metaObject()->className();
-    return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
+    return true;
+}
+
+// What is known of each style a list was painted in: whether it paints a
+// plain cell as the delegate does. Kept for the program's run, a style that
+// goes dropping out.
+struct KnownStyle {
+    QPointer<const QStyle> style;
+    bool paintsPlainly = false;
+};
+std::vector<KnownStyle>& KnownStyles()
+{
+    static std::vector<KnownStyle> styles;
+    return styles;
 }
 
 // The text as one line in `width`, its glyphs kept for drawing it again.
@@ -181,18 +189,65 @@ const ListCellDelegate::LaidOutText& ListCellDelegate::laidOut(const QStyleOptio
     return texts.emplace(std::move(key), std::move(text)).first->second;
 }
 
+bool ListCellDelegate::paintsPlainly(const QStyleOptionViewItem& cell, const QStyle* style) const
+{
+    std::vector<KnownStyle>& known = KnownStyles();
+    std::erase_if(known, [](const KnownStyle& entry) { return entry.style.isNull(); });
+    for (const KnownStyle& entry : known)
+        if (entry.style == style)
+            return entry.paintsPlainly;
+    // A few cells painted both ways, in the list's font and colours:
+    // selected or not, under the mouse or not, one cut short and one of a
+    // column to the right. A style that paints an item its own way (a hover,
+    // a frame, a style sheet's rules) shows it in one of them.
+    const int height = std::max(cell.rect.height(), cell.fontMetrics.height() + 4);
+    const qreal ratio = cell.widget ? cell.widget->devicePixelRatioF() : 1.0;
+    bool same = true;
+    for (const QStyle::State state : {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_Selected),
+                                      QStyle::State(QStyle::State_MouseOver),
+                                      QStyle::State_Selected | QStyle::State_MouseOver})
+        for (const bool cut : {false, true}) {
+            QStyleOptionViewItem probe = cell;
+            probe.rect = QRect(0, 0, 12 * height, height);
+            probe.state = (cell.state & ~(QStyle::State_Selected | QStyle::State_MouseOver)) | state;
+            probe.text = cut ? QStringLiteral("Telepon genggam bekas warna hitam lengkap dengan dus")
+                             : QStringLiteral("1.500.000");
+            probe.displayAlignment = (cut ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+            QImage byStyle(probe.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            byStyle.setDevicePixelRatio(ratio);
+            byStyle.fill(cell.palette.color(QPalette::Base));
+            QImage byDelegate = byStyle;
+            {
+                QPainter painter(&byStyle);
+                style->drawControl(QStyle::CE_ItemViewItem, &probe, &painter, cell.widget);
+            }
+            {
+                QPainter painter(&byDelegate);
+                paintPlainly(&painter, probe, style);
+            }
+            same = same && byStyle == byDelegate;
+        }
+    known.push_back({style, same});
+    return same;
+}
+
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QWidget* widget = cell.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    if (!PaintsAsPlainText(cell, style)) {
+    if (IsPlainTextCell(cell) && paintsPlainly(cell, style))
+        paintPlainly(painter, cell, style);
+    else
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-        return;
-    }
-    // As the style paints an item: the background (these styles paint none
-    // for a cell neither selected nor given a brush), then the text in the
+}
+
+void ListCellDelegate::paintPlainly(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle* style) const
+{
+    const QWidget* widget = cell.widget;
+    // As the style paints an item: the background (a style that paints as
+    // this does paints none for a cell neither selected nor given a brush), then the text in the
     // cell less the focus frame's margin, centred as one line of the text's
     // height and cut short with an ellipsis where it does not fit.
     const bool background = (cell.state & QStyle::State_Selected) || cell.backgroundBrush.style() != Qt::NoBrush;

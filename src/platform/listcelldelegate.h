@@ -8,8 +8,8 @@
 // laid out once: the style lays a cell's text out three times (for its size,
 // for its eliding and to draw it), which on a list of a window's width and
 // height costs more than stepping ten thousand rows. A cell it cannot paint
-// so (an icon, a check box, wrapped or edited text, a style of its own) is
-// painted by the style.
+// so (an icon, a check box, wrapped or edited text) is painted by the style,
+// and so is every cell in a style that paints an item otherwise than it does.
 class ListCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -21,5 +21,9 @@ private:
     struct LaidOutText;
     class LaidOutTexts;
     const LaidOutText& laidOut(const QStyleOptionViewItem& cell, int width) const;
+    // Whether the style paints a plain cell as paintPlainly does, found by
+    // painting a few cells both ways the first time a list meets the style.
+    bool paintsPlainly(const QStyleOptionViewItem& cell, const QStyle* style) const;
+    void paintPlainly(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle* style) const;
     std::unique_ptr<LaidOutTexts> m_texts;
 };

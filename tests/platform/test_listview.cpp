@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -343,6 +345,76 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         QImage empty(list.size(), QImage::Format_ARGB32_Premultiplied);
         list.render(&empty);
         EXPECT_FALSE(empty == expected);
+    }
+}
+
+namespace {
+
+// A style made from the program's that frames every item it paints, and one
+// that paints an item under the mouse its own way.
+class FramingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_ItemViewItem) {
+            painter->setPen(QColor(0, 160, 0));
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+class HoverStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelItemViewItem && (option->state & State_MouseOver))
+            painter->fillRect(option->rect, QColor(255, 230, 160));
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+// A style that paints an item otherwise than the style it is made from keeps
+// its look in a list: every cell as that style paints it.
+TEST(ListPainting, AStyleThatPaintsItemsItsOwnWayKeepsItsLook)
+{
+    for (const bool hover : {false, true}) {
+        SCOPED_TRACE(hover ? "hover" : "frame");
+        std::unique_ptr<QStyle> style(hover ? static_cast<QStyle*>(new HoverStyle(NewProgramStyle()))
+                                            : new FramingStyle(NewProgramStyle()));
+        ListView list;
+        list.setStyle(style.get());
+        list.AddColumn(QStringLiteral("NO"), 500);
+        list.AddColumn(QStringLiteral("Nama Barang"), 2500);
+        list.AddColumn(QStringLiteral("Harga"), 1200, Qt::AlignRight);
+        list.BeginFill();
+        for (int r = 0; r < 12; ++r) {
+            const int row = list.AddNumberedRow(r + 1);
+            list.SetCell(row, 1, QStringLiteral("Telepon genggam %1").arg(r));
+            list.SetCell(row, 2, QStringLiteral("1.500.000"));
+        }
+        list.EndFill();
+        list.resize(420, 300);
+        list.show();
+        // The mouse over the fourth row.
+        const QPoint over = list.visualRect(list.listModel()->index(3, 1)).center();
+        QHoverEvent move(QEvent::HoverMove, over, list.viewport()->mapToGlobal(over), QPointF(-1, -1));
+        QApplication::sendEvent(list.viewport(), &move);
+        QImage painted(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&painted);
+        QStyledItemDelegate styled;
+        list.setItemDelegate(&styled);
+        QImage expected(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&expected);
+        list.setItemDelegate(nullptr);
+        EXPECT_TRUE(painted == expected);
     }
 }
 
