@@ -94,10 +94,8 @@ public:
     // One colour for the row; the row's own cell colours give way to it.
     void setRowColour(int row, const QColor& colour);
 
-    // The bytes of the text store in use, and what the store and the cells
-    // hold of the system's memory.
+    // The bytes of the text store in use.
     size_t textBytes() const { return m_textUsed; }
-    size_t heldBytes() const { return m_text.capacity() + m_cells.capacity(); }
 
 private:
     struct Cell {

@@ -238,11 +238,6 @@ qsizetype ListModel::textBytes() const
     return qsizetype(m_store->textBytes());
 }
 
-qsizetype ListModel::heldBytes() const
-{
-    return qsizetype(m_store->heldBytes());
-}
-
 namespace {
 
 // The list's header. Its height comes from the column titles as the style

@@ -67,10 +67,8 @@ public:
     int count() const;
 
     // What the rows' texts take of the list's text store, in bytes (a text
-    // shared by several cells counted once), and what the list holds of the
-    // system's memory.
+    // shared by several cells counted once).
     qsizetype textBytes() const;
-    qsizetype heldBytes() const;
 
 private:
     // Widens the rows to hold the column; false when it cannot.
