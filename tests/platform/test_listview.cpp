@@ -270,6 +270,28 @@ TEST(ListCells, ACopiedCellKeepsItsText)
     EXPECT_EQ(list.Count(), 3);
 }
 
+namespace {
+
+QImage Painted(ListView& list)
+{
+    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
+    list.render(&image);
+    return image;
+}
+
+// The list as Qt's own item delegate paints it.
+QImage PaintedByQt(ListView& list)
+{
+    QAbstractItemDelegate* own = list.itemDelegate();
+    QStyledItemDelegate styled;
+    list.setItemDelegate(&styled);
+    const QImage image = Painted(list);
+    list.setItemDelegate(own);
+    return image;
+}
+
+} // namespace
+
 // The list paints its cells itself, laying each text out once: every cell must
 // look exactly as the style paints it (text, colour, alignment, a text cut
 // short with an ellipsis, the selected row, an empty cell, a text with a line
@@ -328,23 +350,15 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         list.EndFill();
         list.resize(640, 420);
         list.show();
-        QImage painted(list.size(), QImage::Format_ARGB32_Premultiplied);
-        QImage again(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&painted);
-        list.render(&again);
-        QStyledItemDelegate styled;
-        list.setItemDelegate(&styled);
-        QImage expected(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&expected);
-        list.setItemDelegate(nullptr);
+        const QImage painted = Painted(list);
+        const QImage again = Painted(list);
+        const QImage expected = PaintedByQt(list);
         EXPECT_TRUE(painted == expected);
         EXPECT_TRUE(again == expected);
         // The comparison sees the cells: a list without its texts differs.
         list.BeginFill();
         list.EndFill();
-        QImage empty(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&empty);
-        EXPECT_FALSE(empty == expected);
+        EXPECT_FALSE(Painted(list) == expected);
     }
 }
 
@@ -407,14 +421,7 @@ TEST(ListPainting, AStyleThatPaintsItemsItsOwnWayKeepsItsLook)
         const QPoint over = list.visualRect(list.listModel()->index(3, 1)).center();
         QHoverEvent move(QEvent::HoverMove, over, list.viewport()->mapToGlobal(over), QPointF(-1, -1));
         QApplication::sendEvent(list.viewport(), &move);
-        QImage painted(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&painted);
-        QStyledItemDelegate styled;
-        list.setItemDelegate(&styled);
-        QImage expected(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&expected);
-        list.setItemDelegate(nullptr);
-        EXPECT_TRUE(painted == expected);
+        EXPECT_TRUE(Painted(list) == PaintedByQt(list));
     }
 }
 
@@ -436,13 +443,6 @@ void AddWideColumns(ListView& list)
     list.AddColumn(QStringLiteral("NO"), 800);
     list.AddColumn(QStringLiteral("Nama Barang"), 6000);
     list.AddColumn(QStringLiteral("Status"), 6000);
-}
-
-QImage Painted(ListView& list)
-{
-    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
-    list.render(&image);
-    return image;
 }
 
 } // namespace
