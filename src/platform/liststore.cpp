@@ -34,10 +34,8 @@ bool isLatin1(const char16_t* units, qsizetype length)
 
 #if defined(__linux__)
 
-// A fresh mapping of `bytes`. One of large pages (a multiple of LargePage)
-// is placed on their bound and offered to the system to back with them; a
-// small list keeps to small pages, as a large one would be taken whole at
-// its first byte. Null when the system gives none.
+// A fresh mapping of `bytes`, one of large pages (a multiple of LargePage)
+// placed on their bound; null when the system gives none.
 char* mapRegion(size_t bytes)
 {
     if (bytes < LargePage) {
@@ -54,9 +52,6 @@ char* mapRegion(size_t bytes)
         ::munmap(base, size_t(aligned - base));
     if (const size_t after = size_t(base + LargePage - aligned); after > 0)
         ::munmap(aligned + bytes, after);
-#ifdef MADV_HUGEPAGE
-    ::madvise(aligned, bytes, MADV_HUGEPAGE);
-#endif
     return aligned;
 }
 
@@ -83,6 +78,13 @@ bool ListRegion::grow(size_t bytes)
         std::memcpy(grown, m_data, m_capacity);
         ::munmap(m_data, m_capacity);
     }
+#ifdef MADV_HUGEPAGE
+    // A large region, the part moved over included, is offered to the
+    // system to back with large pages; a small list keeps to small ones, as
+    // a large page would be taken whole at its first byte.
+    if (capacity >= LargePage)
+        ::madvise(grown, capacity, MADV_HUGEPAGE);
+#endif
 #else
     char* grown = static_cast<char*>(std::realloc(m_data, capacity));
     if (!grown)

@@ -199,7 +199,7 @@ QString ListModel::cell(int row, int column) const
 void ListModel::copyCell(int row, int column, int fromRow, int fromColumn)
 {
     const int rows = m_store->rows();
-    if (row < 0 || row >= rows || fromRow < 0 || fromRow >= rows || fromColumn < 0
+    if (row < 0 || row >= rows || fromRow < 0 || fromRow >= rows || std::min(column, fromColumn) < 0
         || !holdColumn(std::max(column, fromColumn)))
         return;
     m_store->copy(row, column, fromRow, fromColumn);

@@ -266,8 +266,23 @@ TEST(ListCells, ACopiedCellKeepsItsText)
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("ganti"));
     EXPECT_EQ(list.Cell(1, 1), QStringLiteral("8990000000123"));
     EXPECT_EQ(list.Cell(2, 2), QStringLiteral("\u20ac wide"));
-    list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
+    // Cells that are not there, in a new fill's rows and after it: nothing.
+    list.BeginFill();
+    list.CopyCell(5, 1, 0, 1);
+    for (int r = 0; r < 3; ++r)
+        list.AddNumberedRow(r + 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        list.CopyCell(1, -1, 1, 0);
+        list.CopyCell(1, 1, 1, -1);
+        list.CopyCell(5, 1, 0, 1);
+        list.SetCellUtf8(1, -1, "bukan");
+        list.SetCell(1, -1, QStringLiteral("bukan"));
+        list.EndFill();
+    }
     EXPECT_EQ(list.Count(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(list.Cell(r, c), c == 0 ? QString::number(r + 1) : QString()) << r << " " << c;
 }
 
 namespace {
