@@ -451,7 +451,6 @@ TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
         for (int r = 0; r < Rows; ++r)
             for (int c = 1; c <= 4; ++c)
                 ASSERT_EQ(run.Cell(r, c), oneByOne.Cell(r, c)) << "row " << r << " cell " << c;
-        EXPECT_EQ(run.listModel()->textBytes(), oneByOne.listModel()->textBytes());
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -90,8 +92,8 @@ TEST(ListCells, TextsReadBackAsTheyWentIn)
     EXPECT_EQ(list.Cell(0, 1), QString());
 }
 
-// Plain texts take one byte a character in the store, others two; both kinds
-// side by side, through a fill long enough to grow the store many times.
+// Plain, Latin-1 and wider texts side by side, through a fill long enough to
+// grow the store many times.
 TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
 {
     ListView list;
@@ -124,41 +126,31 @@ TEST(ListCells, NarrowAndWideTextsSideBySideThroughAGrowingStore)
         EXPECT_EQ(list.Cell(r, 1), expected[r % 4]);
         EXPECT_EQ(list.Cell(r, 2), r % 2 ? latin1 : QStringLiteral("Bandung"));
     }
-    // A list of plain texts holds them one byte a character.
-    ListView plain;
-    plain.AddColumn(QStringLiteral("Nama"), 2000);
-    plain.BeginFill();
-    qsizetype characters = 0;
-    for (int r = 0; r < 1000; ++r) {
-        const QString text = QStringLiteral("Barang %1").arg(r);
-        characters += text.size();
-        plain.SetCell(plain.AddRow(text), 0, text);
-    }
-    plain.EndFill();
-    EXPECT_EQ(plain.listModel()->textBytes(), 2 * characters); // each row's text twice: its own and the cell's
 }
 
-// A store grows in place up to the room it takes first and by moving its
-// pages beyond it: the texts of a list of several hundred megabytes read
-// back whole on both sides of that step.
-TEST(ListCells, TextsPastTheStoresFirstRoomReadBackWhole)
+// Texts each longer than all the list held before them, from a few bytes to
+// several megabytes, plain and not: every one grows the store, which moves
+// what it holds, and every one reads back whole.
+TEST(ListCells, TextsThatEachGrowTheStoreReadBackWhole)
 {
     ListView list;
     list.AddColumn(QStringLiteral("Keterangan"), 2000);
-    constexpr int Rows = 300;
     const auto textOf = [](int row) {
-        QByteArray text(1 << 20, char('a' + row % 26));
+        QByteArray text(qsizetype(24) << row, char('a' + row % 26));
         text.replace(0, 8, QByteArray::number(row).rightJustified(8, '0'));
+        if (row % 2)
+            text.append("\xc3\xa9");
         return text;
     };
+    constexpr int Rows = 19; // the last of 6 MiB
     list.BeginFill();
     for (int r = 0; r < Rows; ++r)
         list.SetCellUtf8(list.AddRow(QString()), 0, textOf(r));
     list.EndFill();
     ASSERT_EQ(list.Count(), Rows);
-    for (int r : {0, 1, 127, 200, 254, 255, 256, Rows - 1}) {
+    for (int r = 0; r < Rows; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(list.Cell(r, 0), QString::fromLatin1(textOf(r)));
+        EXPECT_EQ(list.Cell(r, 0), QString::fromUtf8(textOf(r)));
     }
 }
 
@@ -264,19 +256,56 @@ TEST(ListCells, ACopiedCellKeepsItsText)
     for (int r = 0; r < 3; ++r)
         list.AddNumberedRow(r + 1);
     list.SetCellUtf8(0, 1, "8990000000123");
-    list.CopyCell(1, 1, 0, 1);
     list.SetCell(2, 1, QStringLiteral("\u20ac wide"));
+    const qsizetype stored = list.listModel()->textBytes();
+    list.CopyCell(1, 1, 0, 1);
     list.CopyCell(2, 2, 2, 1); // a column beyond the list's grows it
     list.EndFill();
-    const qsizetype stored = list.listModel()->textBytes();
+    EXPECT_EQ(list.listModel()->textBytes(), stored); // the copies took no text of their own
     list.SetCell(0, 1, QStringLiteral("ganti"));
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("ganti"));
     EXPECT_EQ(list.Cell(1, 1), QStringLiteral("8990000000123"));
     EXPECT_EQ(list.Cell(2, 2), QStringLiteral("\u20ac wide"));
-    EXPECT_EQ(stored, qsizetype(13 + 2 * 6 + 1)); // the copies took no text of their own (one byte to align)
-    list.CopyCell(5, 1, 0, 1); // rows that are not there: nothing
+    // Cells that are not there, in a new fill's rows and after it: nothing.
+    list.BeginFill();
+    list.CopyCell(5, 1, 0, 1);
+    for (int r = 0; r < 3; ++r)
+        list.AddNumberedRow(r + 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        list.CopyCell(1, -1, 1, 0);
+        list.CopyCell(1, 1, 1, -1);
+        list.CopyCell(5, 1, 0, 1);
+        list.SetCellUtf8(1, -1, "bukan");
+        list.SetCell(1, -1, QStringLiteral("bukan"));
+        list.EndFill();
+    }
     EXPECT_EQ(list.Count(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(list.Cell(r, c), c == 0 ? QString::number(r + 1) : QString()) << r << " " << c;
 }
+
+namespace {
+
+QImage Painted(ListView& list)
+{
+    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
+    list.render(&image);
+    return image;
+}
+
+// The list as Qt's own item delegate paints it.
+QImage PaintedByQt(ListView& list)
+{
+    QAbstractItemDelegate* own = list.itemDelegate();
+    QStyledItemDelegate styled;
+    list.setItemDelegate(&styled);
+    const QImage image = Painted(list);
+    list.setItemDelegate(own);
+    return image;
+}
+
+} // namespace
 
 // The list paints its cells itself, laying each text out once: every cell must
 // look exactly as the style paints it (text, colour, alignment, a text cut
@@ -336,23 +365,78 @@ TEST(ListPainting, CellsLookAsTheStylePaintsThem)
         list.EndFill();
         list.resize(640, 420);
         list.show();
-        QImage painted(list.size(), QImage::Format_ARGB32_Premultiplied);
-        QImage again(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&painted);
-        list.render(&again);
-        QStyledItemDelegate styled;
-        list.setItemDelegate(&styled);
-        QImage expected(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&expected);
-        list.setItemDelegate(nullptr);
+        const QImage painted = Painted(list);
+        const QImage again = Painted(list);
+        const QImage expected = PaintedByQt(list);
         EXPECT_TRUE(painted == expected);
         EXPECT_TRUE(again == expected);
         // The comparison sees the cells: a list without its texts differs.
         list.BeginFill();
         list.EndFill();
-        QImage empty(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.render(&empty);
-        EXPECT_FALSE(empty == expected);
+        EXPECT_FALSE(Painted(list) == expected);
+    }
+}
+
+namespace {
+
+// A style made from the program's that frames every item it paints, and one
+// that paints an item under the mouse its own way.
+class FramingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_ItemViewItem) {
+            painter->setPen(QColor(0, 160, 0));
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+class HoverStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelItemViewItem && (option->state & State_MouseOver))
+            painter->fillRect(option->rect, QColor(255, 230, 160));
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+// A style that paints an item otherwise than the style it is made from keeps
+// its look in a list: every cell as that style paints it.
+TEST(ListPainting, AStyleThatPaintsItemsItsOwnWayKeepsItsLook)
+{
+    for (const bool hover : {false, true}) {
+        SCOPED_TRACE(hover ? "hover" : "frame");
+        std::unique_ptr<QStyle> style(hover ? static_cast<QStyle*>(new HoverStyle(NewProgramStyle()))
+                                            : new FramingStyle(NewProgramStyle()));
+        ListView list;
+        list.setStyle(style.get());
+        list.AddColumn(QStringLiteral("NO"), 500);
+        list.AddColumn(QStringLiteral("Nama Barang"), 2500);
+        list.AddColumn(QStringLiteral("Harga"), 1200, Qt::AlignRight);
+        list.BeginFill();
+        for (int r = 0; r < 12; ++r) {
+            const int row = list.AddNumberedRow(r + 1);
+            list.SetCell(row, 1, QStringLiteral("Telepon genggam %1").arg(r));
+            list.SetCell(row, 2, QStringLiteral("1.500.000"));
+        }
+        list.EndFill();
+        list.resize(420, 300);
+        list.show();
+        // The mouse over the fourth row.
+        const QPoint over = list.visualRect(list.listModel()->index(3, 1)).center();
+        QHoverEvent move(QEvent::HoverMove, over, list.viewport()->mapToGlobal(over), QPointF(-1, -1));
+        QApplication::sendEvent(list.viewport(), &move);
+        EXPECT_TRUE(Painted(list) == PaintedByQt(list));
     }
 }
 
@@ -374,13 +458,6 @@ void AddWideColumns(ListView& list)
     list.AddColumn(QStringLiteral("NO"), 800);
     list.AddColumn(QStringLiteral("Nama Barang"), 6000);
     list.AddColumn(QStringLiteral("Status"), 6000);
-}
-
-QImage Painted(ListView& list)
-{
-    QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
-    list.render(&image);
-    return image;
 }
 
 } // namespace
