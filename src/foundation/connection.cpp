@@ -2,6 +2,7 @@
 
 #include "foundation/databaseini.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
 
@@ -56,6 +57,14 @@ QString absoluteDatabasePath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// Closes the connection, the list statements open on it first (the engine
+// closes no connection with a statement left).
+void closeConnection(QSqlDatabase& database)
+{
+    FinishListStatements(database);
+    database.close();
+}
+
 // Connects the named connection with the given driver, replacing one of
 // another driver.
 QSqlDatabase prepareConnection(const QString& name, const QString& driver)
@@ -64,7 +73,7 @@ QSqlDatabase prepareConnection(const QString& name, const QString& driver)
         QSqlDatabase existing = QSqlDatabase::database(name, false);
         if (existing.driverName() == driver)
             return existing;
-        existing.close();
+        closeConnection(existing);
         existing = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
     }
@@ -99,7 +108,7 @@ bool openMySql(const QString& name, const QString& databaseName)
                                     databaseName, QString::number(qHash(Globals::MySqlPassword)));
     if (database.isOpen() && serverTargets.value(name) == target && serverAnswers(database))
         return true;
-    database.close();
+    closeConnection(database);
     serverTargets.remove(name);
     database.setHostName(Globals::MySqlServer.trimmed());
     database.setPort(port);
@@ -118,7 +127,7 @@ bool openMySql(const QString& name, const QString& databaseName)
                                    "NO_ENGINE_SUBSTITUTION'"))) {
         const QString why = setup.lastError().text();
         setup = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(why);
     }
     serverTargets.insert(name, target);
@@ -177,7 +186,7 @@ bool OpenAccessDatabase()
     const FileIdentity identity = fileIdentity(absolute);
     if (database.isOpen() && openTarget == target && identity.exists && identity == openIdentity)
         return true;
-    database.close();
+    closeConnection(database);
     openTarget.clear();
     openPath.clear();
 
@@ -203,7 +212,7 @@ bool OpenAccessDatabase()
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
         const QString why = probe.lastError().text();
         probe = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(QStringLiteral("File bukan database: ") + why);
     }
     // The probe's read ends here. A read still open would make the write
@@ -226,7 +235,7 @@ bool OpenAccessDatabase()
         writable.exec(QStringLiteral("ROLLBACK"));
         writable = QSqlQuery();
         probe = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(QStringLiteral("Database tidak bisa ditulis: ") + why);
     }
     writable.exec(QStringLiteral("ROLLBACK"));
@@ -328,7 +337,7 @@ void CloseDatabaseConnections()
             continue;
         {
             QSqlDatabase database = QSqlDatabase::database(name, false);
-            database.close();
+            closeConnection(database);
         }
         QSqlDatabase::removeDatabase(name);
     }

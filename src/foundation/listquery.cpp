@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,37 @@ private:
     bool m_ran = false;
 };
 
+class SqliteRows;
+
+// The engine's statements that lists hold open. The driver lets its own
+// statements go when its connection closes, but not these: one left open
+// keeps the engine from closing the connection, whose file then stays open
+// for the rest of the process.
+class OpenStatements {
+public:
+    void add(SqliteRows* rows)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rows.push_back(rows);
+    }
+    void remove(SqliteRows* rows)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rows.erase(std::remove(m_rows.begin(), m_rows.end(), rows), m_rows.end());
+    }
+    void finishOn(sqlite3* handle);
+
+private:
+    std::mutex m_mutex;
+    std::vector<SqliteRows*> m_rows;
+};
+
+OpenStatements& openStatements()
+{
+    static OpenStatements statements;
+    return statements;
+}
+
 // The embedded road: SQLite's statement on the connection Qt's driver opened
 // (the same library, linked once). Values are bound and read back the way
 // the driver binds and reads them, so that both give the same rows.
@@ -58,6 +91,7 @@ public:
     SqliteRows(sqlite3* handle, const ListStatement& statement)
         : m_handle(handle)
     {
+        openStatements().add(this);
         const QByteArray sql = statement.sql.toUtf8();
         if (sqlite3_prepare_v2(m_handle, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) {
             fail();
@@ -73,7 +107,23 @@ public:
         m_active = true;
     }
 
-    ~SqliteRows() override { sqlite3_finalize(m_statement); }
+    ~SqliteRows() override
+    {
+        openStatements().remove(this);
+        sqlite3_finalize(m_statement);
+    }
+
+    sqlite3* handle() const { return m_handle; }
+
+    // The connection closes: the statement goes now, and no more rows come.
+    void connectionClosing()
+    {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        if (m_active && !m_done)
+            m_error = QStringLiteral("Koneksi database ditutup.");
+        m_done = true;
+    }
 
     bool isActive() const override { return m_active; }
     QString lastError() const override { return m_error; }
@@ -184,7 +234,21 @@ private:
     QString m_error;
 };
 
+void OpenStatements::finishOn(sqlite3* handle)
+{
+    const std::lock_guard lock(m_mutex);
+    for (SqliteRows* rows : m_rows)
+        if (rows->handle() == handle)
+            rows->connectionClosing();
+}
+
 } // namespace
+
+void FinishListStatements(const QSqlDatabase& database)
+{
+    if (sqlite3* handle = SqliteHandle(database))
+        openStatements().finishOn(handle);
+}
 
 ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
 {

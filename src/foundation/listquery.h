@@ -81,6 +81,11 @@ private:
     bool m_engine = false;
 };
 
+// Lets every list statement still open on the connection go: called before
+// the connection closes, as the engine closes no connection that still has
+// a statement. The queries that held them read no more rows.
+void FinishListStatements(const QSqlDatabase& database);
+
 // Puts the field's text, as value(field).toString() reads it, into a cell of
 // the list; on the embedded road straight from the engine's text.
 void SetListCell(ListView& list, int row, int column, const ListQuery& query, int field);

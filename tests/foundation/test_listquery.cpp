@@ -9,6 +9,7 @@
 #include "platform/listview.h"
 #include "platform/storedtext.h"
 #include "support/databases.h"
+#include "support/descriptors.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -380,6 +381,39 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         EXPECT_EQ(list.Cell(r, 6), TrimBlanks(shown));
         EXPECT_EQ(StoredUtf8Text(texts[r]), shown);
     }
+    rows.finish();
+    ResetGlobals();
+}
+
+// The engine closes no connection that still has a statement: closing the
+// connections while a list reads must let its statement go, or the file
+// stays open, and the query then reads no more rows.
+TEST(ListQuery, ClosingTheConnectionsLetsAListStatementGo)
+{
+    ResetGlobals();
+    TempProgramFolder folder;
+    folder.makeEmptyDatabase();
+    const int before = OpenDescriptors();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    QSqlQuery make(DatabaseConnection());
+    ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE Angka (Nomor INTEGER)")));
+    ASSERT_TRUE(make.exec(QStringLiteral("INSERT INTO Angka VALUES (1), (2), (3)")));
+    make = QSqlQuery();
+    {
+        ListQuery rows(DatabaseConnection(), {QStringLiteral("SELECT Nomor FROM Angka ORDER BY Nomor"), {}});
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toLongLong(), 1);
+        CloseDatabaseConnections();
+        EXPECT_EQ(OpenDescriptors(), before);
+        EXPECT_FALSE(rows.next());
+        EXPECT_FALSE(rows.lastError().isEmpty());
+    }
+    // Opened again, the file reads as before.
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    ListQuery again(DatabaseConnection(), {QStringLiteral("SELECT count(*) FROM Angka"), {}});
+    ASSERT_TRUE(again.next());
+    EXPECT_EQ(again.value(0).toLongLong(), 3);
+    again.finish();
     ResetGlobals();
 }
 
