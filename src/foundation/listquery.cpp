@@ -16,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -382,19 +381,14 @@ template<bool Trimmed>
 void setCellRuns(ListView& list, int row, int column, const ListQuery& query, int first, int count)
 {
     constexpr int Run = 16;
-    // Left unset: utf8Texts sets what it reads (clearing the whole array on
-    // every call costs more than reading a short run).
-    union Texts {
-        Texts() {}
-        QByteArrayView view[Run];
-    } texts;
+    QByteArrayView texts[Run];
     while (count > 0) {
         const int n = std::min(count, Run);
-        if (query.utf8Texts(first, n, texts.view)) {
+        if (query.utf8Texts(first, n, texts)) {
             if constexpr (Trimmed)
                 for (int i = 0; i < n; ++i)
-                    texts.view[i] = StoredTextWithoutBlanks(texts.view[i]);
-            list.SetCellsUtf8(row, column, texts.view, n);
+                    texts[i] = StoredTextWithoutBlanks(texts[i]);
+            list.SetCellsUtf8(row, column, texts, n);
         } else {
             for (int i = 0; i < n; ++i) {
                 if constexpr (Trimmed)
@@ -436,102 +430,35 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
 }
 
-const QString& ListFieldTexts::text(const ListQuery& query, int field, const QByteArray& key)
+void SetListDateCell(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    if (size_t(field) >= m_last.size())
-        m_last.resize(size_t(field) + 1);
-    Last& last = m_last[size_t(field)];
-    if (key.isNull() || last.key.isNull() || last.key != key) {
-        auto known = m_texts.constFind(key);
-        if (known == m_texts.cend())
-            known = m_texts.insert(QByteArray(key.constData(), key.size()), m_make(query.value(field)));
-        last.key = key.isNull() ? QByteArray() : known.key();
-        last.text = *known;
-    }
-    return last.text;
-}
-
-void ListFieldTexts::set(ListView& list, int row, int column, const ListQuery& query, int field)
-{
-    const QByteArray key = query.key(field);
-    if (size_t(field) >= m_shown.size())
-        m_shown.resize(size_t(field) + 1);
-    Recently& recently = m_shown[size_t(field)];
-    if (!key.isNull()) {
-        for (const Shown& shown : recently.cells) {
-            if (shown.row >= 0 && shown.key == key) {
-                list.CopyCell(row, column, shown.row, shown.column);
-                return;
-            }
-        }
-    }
-    list.SetCell(row, column, text(query, field, key));
-    if (key.isNull())
-        return;
-    // The key kept is the table's own (the query's is valid until next()).
-    Shown& shown = recently.cells[recently.next];
-    recently.next = (recently.next + 1) % Recent;
-    shown.key = m_last[size_t(field)].key;
-    shown.row = row;
-    shown.column = column;
-}
-
-void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
-{
-    if (size_t(field) >= m_last.size())
-        m_last.resize(size_t(field) + 1);
-    Last& last = m_last[size_t(field)];
+    // A day in the shape the program writes: its text straight from the
+    // stored bytes.
     QByteArrayView stored;
-    const ListQuery::Held held = query.read(field, stored);
-    if (held == ListQuery::Held::Null) {
-        // No day: an empty cell.
-        list.SetCellUtf8(row, column, QByteArrayView());
-        return;
-    }
-    if (held == ListQuery::Held::Utf8) {
-        // Rows mostly come by day: a day as the previous row's is that
-        // row's cell. The text after the day counts only in its first byte.
-        if (last.dayShape && last.row >= 0 && stored.size() >= 10
-            && std::memcmp(stored.data(), last.day, sizeof(last.day)) == 0
-            && (stored.size() == 10 || stored[10] == ' ' || stored[10] == 'T')) {
-            list.CopyCell(row, column, last.row, last.column);
-            return;
-        }
-        // A day in the shape the program writes: its text straight from the
-        // stored bytes, without a key or a look-up.
-        char text[ListDateTextBytes];
-        if (ListDateTextOfUtf8(stored, text)) {
-            list.SetCellUtf8(row, column, QByteArrayView(text, ListDateTextBytes));
-            std::memcpy(last.day, stored.data(), sizeof(last.day));
-            last.dayShape = true;
-            last.key = QByteArray();
-            last.engineText = false;
-            last.row = row;
-            last.column = column;
-            return;
-        }
-        if (last.engineText && last.row >= 0 && QByteArrayView(last.key) == stored) {
-            list.CopyCell(row, column, last.row, last.column);
-            return;
-        }
-    }
+    char text[ListDateTextBytes];
+    if (query.utf8(field, stored) && ListDateTextOfUtf8(stored, text))
+        list.SetCellUtf8(row, column, QByteArrayView(text, ListDateTextBytes));
+    else
+        list.SetCell(row, column, ListDateText(query.value(field)));
+}
+
+void ListValueCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+{
     const QByteArray key = query.key(field);
-    if (key.isNull()) {
-        list.SetCellUtf8(row, column, QByteArrayView());
+    Shown* shown = &m_null;
+    if (!key.isNull()) {
+        auto found = m_shown.find(key);
+        // The key kept is a copy: the query's is valid until next().
+        if (found == m_shown.end())
+            found = m_shown.insert(QByteArray(key.constData(), key.size()), Shown{});
+        shown = &*found;
+    }
+    if (shown->row >= 0) {
+        list.CopyCell(row, column, shown->row, shown->column);
         return;
     }
-    if (last.key.isNull() || last.key != key) {
-        auto known = m_texts.constFind(key);
-        if (known == m_texts.cend())
-            known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)).toUtf8());
-        last.key = known.key();
-        last.utf8 = known.value();
-        last.engineText = held == ListQuery::Held::Utf8;
-    }
-    list.SetCellUtf8(row, column, last.utf8);
-    last.dayShape = false;
-    last.row = row;
-    last.column = column;
+    list.SetCell(row, column, m_make(query.value(field)));
+    *shown = {row, column};
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

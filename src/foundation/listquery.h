@@ -10,7 +10,6 @@
 #include <QVariantList>
 
 #include <memory>
-#include <vector>
 
 // A statement with its bound values, in order.
 struct ListStatement {
@@ -114,74 +113,30 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
 // And a run of them, as SetListCells puts a run.
 void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
-// The texts of one fill made from the stored values of fields, each made
-// once per distinct value (as key() gives it) and shared by the rows that
-// hold it.
-class ListFieldTexts {
+// A stored day (text on the embedded road, a date-time on the server) into a
+// cell as ListDateText shows it: "dd-MMM-yyyy", empty for no day.
+void SetListDateCell(ListView& list, int row, int column, const ListQuery& query, int field);
+
+// The cells of one fill whose text is made from the stored value (an
+// amount as a list shows it, a state in capitals): each text is made once
+// per distinct value, as key() tells values apart, and every later cell of
+// that value shares the cell that shows it. For one fill, whose cells set
+// here stay as they are.
+class ListValueCells {
 public:
     using Make = QString (*)(const QVariant& value);
-    explicit ListFieldTexts(Make make)
+    explicit ListValueCells(Make make)
         : m_make(make)
     {
     }
-    // The text of the field's value in the query's row.
-    const QString& text(const ListQuery& query, int field) { return text(query, field, query.key(field)); }
-    // The same for the value's key read already.
-    const QString& text(const ListQuery& query, int field, const QByteArray& key);
-    // Puts the text of the field's value into a cell of the list; a value
-    // as one of the last few rows' shares that row's cell (so a fill must
-    // leave the cells it set here as they are).
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
-    // The value of the field's previous row: rows mostly come by day and
-    // repeat their neighbour's texts, so a comparison with it spares most of
-    // the look-ups.
-    struct Last {
-        QByteArray key;
-        QString text;
-    };
-    // The cells set last with the field's few latest distinct values: a
-    // field of a handful of values (a state) mostly repeats one of them.
     struct Shown {
-        QByteArray key;
         int row = -1;
         int column = -1;
     };
-    static constexpr size_t Recent = 4;
-    struct Recently {
-        Shown cells[Recent];
-        size_t next = 0;
-    };
     Make m_make;
-    QHash<QByteArray, QString> m_texts;
-    std::vector<Last> m_last; // by field
-    std::vector<Recently> m_shown; // by field
-};
-
-// The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
-// stored value and put into the cells of the rows that hold it.
-class ListDateCells {
-public:
-    // A day as the previous row's shares that row's cell (so a fill must
-    // leave the cells it set here as they are).
-    void set(ListView& list, int row, int column, const ListQuery& query, int field);
-
-private:
-    // The UTF-8 of each day's text, by the stored value's key, put into the
-    // cells as it is (a text made here is well-formed, so it reads back
-    // exactly); and the day of each field's previous row, which spares most
-    // of the look-ups.
-    QHash<QByteArray, QByteArray> m_texts;
-    struct Last {
-        QByteArray key;
-        QByteArray utf8;
-        bool engineText = false; // the key is the engine's own text
-        // The stored day's ten bytes when its text was made from them.
-        char day[10] = {};
-        bool dayShape = false;
-        int row = -1; // where it went last
-        int column = -1;
-    };
-    std::vector<Last> m_last; // by field
+    QHash<QByteArray, Shown> m_shown;
+    Shown m_null;
 };

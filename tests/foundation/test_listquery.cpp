@@ -490,9 +490,7 @@ TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
 }
 
 // A stored day in the shape the program writes reads straight from its
-// bytes; every text must show as ListDateText shows it, whatever its shape,
-// and a day as the previous row's shares its cell only when its text is
-// the same day.
+// bytes; every text must show as ListDateText shows it, whatever its shape.
 TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
 {
     struct Case {
@@ -570,12 +568,11 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
                 expected[f] << ListDateText(rows.value(f));
     }
     ListQuery rows(database, statement);
-    ListDateCells dates;
     list.BeginFill();
     while (rows.next()) {
         const int row = list.AddNumberedRow(list.Count() + 1);
-        dates.set(list, row, 1, rows, 0);
-        dates.set(list, row, 2, rows, 1);
+        SetListDateCell(list, row, 1, rows, 0);
+        SetListDateCell(list, row, 2, rows, 1);
     }
     list.EndFill();
     ASSERT_EQ(list.Count(), expected[0].size());
@@ -586,10 +583,10 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
             EXPECT_EQ(list.Cell(r, f + 1), expected[f][r]) << "row " << r << " field " << f;
 }
 
-// A field of a few values shares the cells of the rows that showed them
-// last: every cell must still show the text made from its own row's value,
-// through values that come round in turn (more of them than are kept), a
-// null among them, and texts that differ only in their letter case.
+// A value's cell is shared with the first row that showed it: every cell
+// must still show the text made from its own row's value, through values
+// that come round in turn, a null and an empty text among them, and texts
+// that differ only in their letter case.
 TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
 {
     QSqlDatabase database = DatabaseConnection();
@@ -620,7 +617,7 @@ TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
     list.AddColumn(QStringLiteral("No"), 600);
     list.AddColumn(QStringLiteral("Status"), 1500);
     list.AddColumn(QStringLiteral("Lagi"), 1500);
-    ListFieldTexts texts(make);
+    ListValueCells texts(make);
     ListQuery rows(database, statement);
     list.BeginFill();
     while (rows.next()) {
