@@ -741,7 +741,8 @@ TEST(LabaRugiMysql, SoldUnitsOfThePeriodOnTheServer)
     for (const QVariantMap& unit :
          {WithCosts(SoldUnit("a", At(2012, 3, 1), "1000000", At(2012, 3, 5), "1200000"), "50000", "25000.5", "0", "10000"),
           lower, unsold, SoldUnit("c", At(2012, 3, 2), "3000000000", At(2012, 3, 7), "0", "O'Brien"),
-          SoldUnit("d", At(2012, 3, 2), "1", At(2012, 3, 8), "5")})
+          SoldUnit("d", At(2012, 3, 2), "1", At(2012, 3, 8), "5"),
+          WithCosts(SoldUnit("o", At(2012, 3, 2), "1", At(2012, 3, 8), "5000"), "1E308", "1E308", "0", "0")})
         ASSERT_TRUE(InsertUnit(DatabaseConnection(), unit));
 
     EeLaporanLabaRugi* window = EeLaporanLabaRugi::Instance();
@@ -762,6 +763,16 @@ TEST(LabaRugiMysql, SoldUnitsOfThePeriodOnTheServer)
     window->IsiLV1();
     EXPECT_EQ(ColumnCells(window->LV1, 1), QStringList{"SN-c"});
     EXPECT_EQ(window->TxtHeader->text(), QString());
+    // Costs beyond any number are too large here as well.
+    window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
+    window->TxtTanggal1->setDate(QDate(2012, 3, 8));
+    window->TxtTanggal2->setDate(QDate(2012, 3, 8));
+    window->IsiLV1();
+    EXPECT_EQ(ColumnCells(window->LV1, 20), (QStringList{"1", "terlalu besar"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 21), (QStringList{"4", "terlalu besar"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 22), (QStringList{"LABA", "RUGI"}));
+    EXPECT_EQ(window->TxtTotalSeluruhBiaya->text(), QStringLiteral("terlalu besar"));
+    EXPECT_EQ(window->TxtTotalLaba->text(), QStringLiteral("terlalu besar"));
 
     EeLaporanLabaRugi::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
