@@ -171,6 +171,33 @@ public:
         return -1;
     }
 
+    bool key(int column, QByteArray& key) const override
+    {
+        // A number or a blob by its own bytes after its kind, so that values
+        // of different kinds never share a key.
+        const int type = sqlite3_column_type(m_statement, column);
+        QByteArray bytes(1, char(type));
+        switch (type) {
+        case SQLITE_INTEGER: {
+            const qint64 number = sqlite3_column_int64(m_statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof(number));
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(m_statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof(number));
+            break;
+        }
+        case SQLITE_BLOB:
+            bytes.append(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                         sqlite3_column_bytes(m_statement, column));
+            break;
+        default: return false;
+        }
+        key = bytes;
+        return true;
+    }
+
     Held read(int column, QByteArrayView& text) const override
     {
         // One call into the connection for the value; the value's own
@@ -344,6 +371,8 @@ QByteArray ListQuery::key(int column) const
     case Held::Null: return QByteArray();
     case Held::Other: break;
     }
+    if (m_engine && m_rows->key(column, own))
+        return own;
     const QVariant stored = value(column);
     if (stored.isNull())
         return QByteArray();
@@ -444,14 +473,14 @@ void SetListDateCell(ListView& list, int row, int column, const ListQuery& query
 
 void ListValueCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    const QByteArray key = query.key(field);
+    // Texts, and values of other kinds by their keys, apart: a text never
+    // stands for a number whose key has the same bytes.
+    QByteArrayView text;
     Shown* shown = &m_null;
-    if (!key.isNull()) {
-        auto found = m_shown.find(key);
-        // The key kept is a copy: the query's is valid until next().
-        if (found == m_shown.end())
-            found = m_shown.insert(QByteArray(key.constData(), key.size()), Shown{});
-        shown = &*found;
+    switch (query.read(field, text)) {
+    case ListQuery::Held::Utf8: shown = &shownOf(m_texts, QByteArray::fromRawData(text.data(), text.size())); break;
+    case ListQuery::Held::Other: shown = &shownOf(m_others, query.key(field)); break;
+    case ListQuery::Held::Null: break;
     }
     if (shown->row >= 0) {
         list.CopyCell(row, column, shown->row, shown->column);
@@ -459,6 +488,15 @@ void ListValueCells::set(ListView& list, int row, int column, const ListQuery& q
     }
     list.SetCell(row, column, m_make(query.value(field)));
     *shown = {row, column};
+}
+
+ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key)
+{
+    auto found = shown.find(key);
+    // The key kept is a copy: the query's is valid until next().
+    if (found == shown.end())
+        found = shown.insert(QByteArray(key.constData(), key.size()), Shown{});
+    return *found;
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

@@ -66,8 +66,9 @@ public:
     // A key of the value, for keeping what a fill works out of it once per
     // distinct value: the engine's own text where it has one (valid until
     // next(); copy it with QByteArray(key.constData(), key.size()) to keep
-    // it), else the UTF-8 of the value's text (a date-time's own parts);
-    // null for a null value. Keys of one column compare as their values do.
+    // it), else the value's own bytes (a number's or a blob's after its
+    // kind, a date-time's parts) or the UTF-8 of its text; null for a null
+    // value. Keys of one column compare as their values do.
     QByteArray key(int column) const;
     // Lets the statement go before the query does.
     void finish();
@@ -136,7 +137,9 @@ private:
         int row = -1;
         int column = -1;
     };
+    static Shown& shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key);
     Make m_make;
-    QHash<QByteArray, Shown> m_shown;
+    QHash<QByteArray, Shown> m_texts;
+    QHash<QByteArray, Shown> m_others;
     Shown m_null;
 };
