@@ -459,18 +459,6 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
 }
 
-void SetListDateCell(ListView& list, int row, int column, const ListQuery& query, int field)
-{
-    // A day in the shape the program writes: its text straight from the
-    // stored bytes.
-    QByteArrayView stored;
-    char text[ListDateTextBytes];
-    if (query.utf8(field, stored) && ListDateTextOfUtf8(stored, text))
-        list.SetCellUtf8(row, column, QByteArrayView(text, ListDateTextBytes));
-    else
-        list.SetCell(row, column, ListDateText(query.value(field)));
-}
-
 void ListValueCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
     // Texts, and values of other kinds by their keys, apart: a text never
@@ -478,7 +466,11 @@ void ListValueCells::set(ListView& list, int row, int column, const ListQuery& q
     QByteArrayView text;
     Shown* shown = &m_null;
     switch (query.read(field, text)) {
-    case ListQuery::Held::Utf8: shown = &shownOf(m_texts, QByteArray::fromRawData(text.data(), text.size())); break;
+    case ListQuery::Held::Utf8: {
+        const QByteArrayView key = m_textKey ? m_textKey(text) : text;
+        shown = &shownOf(m_texts, QByteArray::fromRawData(key.data(), key.size()));
+        break;
+    }
     case ListQuery::Held::Other: shown = &shownOf(m_others, query.key(field)); break;
     case ListQuery::Held::Null: break;
     }
@@ -497,6 +489,17 @@ ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, 
     if (found == shown.end())
         found = shown.insert(QByteArray(key.constData(), key.size()), Shown{});
     return *found;
+}
+
+ListValueCells ListDayCells()
+{
+    // A day in the shape the program writes is its ten bytes; any other
+    // text is itself.
+    return ListValueCells([](const QVariant& stored) { return ListDateText(stored); },
+                          [](QByteArrayView stored) {
+                              char text[ListDateTextBytes];
+                              return ListDateTextOfUtf8(stored, text) ? stored.first(10) : stored;
+                          });
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

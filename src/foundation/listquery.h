@@ -114,20 +114,20 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
 // And a run of them, as SetListCells puts a run.
 void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
-// A stored day (text on the embedded road, a date-time on the server) into a
-// cell as ListDateText shows it: "dd-MMM-yyyy", empty for no day.
-void SetListDateCell(ListView& list, int row, int column, const ListQuery& query, int field);
-
 // The cells of one fill whose text is made from the stored value (an
-// amount as a list shows it, a state in capitals): each text is made once
-// per distinct value, as key() tells values apart, and every later cell of
-// that value shares the cell that shows it. For one fill, whose cells set
-// here stay as they are.
+// amount as a list shows it, a day, a state in capitals): each text is made
+// once per distinct value, as key() tells values apart, and every later
+// cell of that value shares the cell that shows it. For one fill, whose
+// cells set here stay as they are.
 class ListValueCells {
 public:
     using Make = QString (*)(const QVariant& value);
-    explicit ListValueCells(Make make)
+    // The part of a stored text that its cell's text is made of: texts of
+    // the same part share a cell.
+    using TextKey = QByteArrayView (*)(QByteArrayView stored);
+    explicit ListValueCells(Make make, TextKey textKey = nullptr)
         : m_make(make)
+        , m_textKey(textKey)
     {
     }
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
@@ -139,7 +139,13 @@ private:
     };
     static Shown& shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key);
     Make m_make;
+    TextKey m_textKey;
     QHash<QByteArray, Shown> m_texts;
     QHash<QByteArray, Shown> m_others;
     Shown m_null;
 };
+
+// The day cells of one fill, "dd-MMM-yyyy" as ListDateText shows a stored
+// day (a text on the embedded road, a date-time on the server): the texts
+// of one day share a cell, whatever time follows the day.
+ListValueCells ListDayCells();

@@ -161,7 +161,7 @@ void EeLaporanLabaRugi::IsiLV1()
                 saleAmount = cache.amount(*LV1, row, 16, query, 17);
                 SetPartyCell(*LV1, row, 17, query, 18);
             }
-            SetListDateCell(*LV1, row, 18, query, 21);
+            cache.day(*LV1, row, 18, query, 21);
             SetListCell(*LV1, row, 19, query, 22);
             const SaleProfit profit = ProfitOfSale(saleAmount, costs.seluruhBiaya);
             if (profit.laba)

@@ -146,7 +146,9 @@ void UnitListWindow::IsiLV1()
     // sum of the column as the operator reads it; a double holds every whole
     // sum the shop can reach exactly.
     double total = 0;
-    // A shop's prices repeat: each price's text is made once per fill.
+    // Rows come by day and a shop's prices repeat: each day's and each
+    // price's text is made once per fill.
+    ListValueCells days = ListDayCells();
     ListValueCells prices([](const QVariant& price) { return FormatAmount(ShownAmount(price.toString())); });
     LV1->BeginFill();
     if (ran) {
@@ -154,7 +156,7 @@ void UnitListWindow::IsiLV1()
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
             SetListCell(*LV1, row, 1, query, 0);
-            SetListDateCell(*LV1, row, 2, query, 1);
+            days.set(*LV1, row, 2, query, 1);
             SetListCells(*LV1, row, 3, query, 2, 7);
             if (query.isNull(9))
                 continue;

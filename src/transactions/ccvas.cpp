@@ -157,6 +157,7 @@ void CcVAS::fill(ListQuery& query)
     // The list is emptied first: a refused statement leaves it empty.
     LV1->BeginFill();
     LV1->Reserve(m_lastCount);
+    ListValueCells days = ListDayCells();
     // The sale state as shown, once per stored text.
     ListValueCells states([](const QVariant& state) { return state.toString().toUpper(); });
     int number = 0;
@@ -166,7 +167,7 @@ void CcVAS::fill(ListQuery& query)
         // (the purchase's and each cost's), the sale state in cell 16.
         SetListCells(*LV1, row, 1, query, 0, 5);
         for (int date = 6; date <= 15; date += 3) {
-            SetListDateCell(*LV1, row, date, query, date - 1);
+            days.set(*LV1, row, date, query, date - 1);
             if (date < 15)
                 SetListCells(*LV1, row, date + 1, query, date, 2);
         }

@@ -490,7 +490,8 @@ TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
 }
 
 // A stored day in the shape the program writes reads straight from its
-// bytes; every text must show as ListDateText shows it, whatever its shape.
+// bytes, and shares the cell of its day whatever time follows it; every
+// text must show as ListDateText shows it, whatever its shape.
 TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
 {
     struct Case {
@@ -568,11 +569,12 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
                 expected[f] << ListDateText(rows.value(f));
     }
     ListQuery rows(database, statement);
+    ListValueCells days = ListDayCells();
     list.BeginFill();
     while (rows.next()) {
         const int row = list.AddNumberedRow(list.Count() + 1);
-        SetListDateCell(list, row, 1, rows, 0);
-        SetListDateCell(list, row, 2, rows, 1);
+        days.set(list, row, 1, rows, 0);
+        days.set(list, row, 2, rows, 1);
     }
     list.EndFill();
     ASSERT_EQ(list.Count(), expected[0].size());
