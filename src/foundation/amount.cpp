@@ -222,6 +222,16 @@ QString FormatTotal(double sum)
     return std::isfinite(sum) ? FormatAmount(sum) : TotalTooLargeText;
 }
 
+QString FormatWholeTotal(std::optional<qint64> sum)
+{
+    if (!sum)
+        return TotalTooLargeText;
+    const QString plain = QString::number(*sum);
+    if (plain.startsWith(QLatin1Char('-')))
+        return QLatin1Char('-') + groupedInThrees(plain.mid(1));
+    return groupedInThrees(plain);
+}
+
 bool IsPlainAmountText(const QString& text)
 {
     const std::string s = withoutBlanks(text);

@@ -31,6 +31,9 @@ QString FormatAmount(double value);
 // total can hold (a total never shows 0 for cells that hold amounts).
 QString FormatTotal(double sum);
 inline const QString TotalTooLargeText = QStringLiteral("terlalu besar");
+// A whole total (a sum of profits) the same way, every digit as it is held;
+// "terlalu besar" when it went beyond 64 bits (nullopt).
+QString FormatWholeTotal(std::optional<qint64> sum);
 
 // True when the text, with blanks dropped, is a plain amount: an optional
 // minus, digits, and at most one point followed by one or two digits. An entry

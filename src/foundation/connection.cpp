@@ -2,6 +2,7 @@
 
 #include "foundation/databaseini.h"
 #include "foundation/globals.h"
+#include "foundation/listquery.h"
 #include "foundation/sqlitehandle.h"
 #include "platform/runtimelibrary.h"
 #include "platform/secretstore.h"
@@ -60,6 +61,14 @@ QString absoluteDatabasePath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// Closes the connection, the list statements open on it first (the engine
+// closes no connection with a statement left).
+void closeConnection(QSqlDatabase& database)
+{
+    FinishListStatements(database);
+    database.close();
+}
+
 // Connects the named connection with the given driver, replacing one of
 // another driver.
 QSqlDatabase prepareConnection(const QString& name, const QString& driver)
@@ -68,7 +77,7 @@ QSqlDatabase prepareConnection(const QString& name, const QString& driver)
         QSqlDatabase existing = QSqlDatabase::database(name, false);
         if (existing.driverName() == driver)
             return existing;
-        existing.close();
+        closeConnection(existing);
         existing = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
     }
@@ -108,7 +117,7 @@ bool openMySql(const QString& name, const QString& databaseName)
                                     databaseName, QString::number(qHash(Globals::MySqlPassword)));
     if (database.isOpen() && serverTargets.value(name) == target && serverAnswers(database))
         return true;
-    database.close();
+    closeConnection(database);
     serverTargets.remove(name);
     database.setHostName(Globals::MySqlServer.trimmed());
     database.setPort(port);
@@ -127,7 +136,7 @@ bool openMySql(const QString& name, const QString& databaseName)
                                    "NO_ENGINE_SUBSTITUTION'"))) {
         const QString why = setup.lastError().text();
         setup = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(why);
     }
     serverTargets.insert(name, target);
@@ -220,7 +229,7 @@ bool OpenAccessDatabase()
     const FileIdentity identity = fileIdentity(absolute);
     if (database.isOpen() && openTarget == target && identity.exists && identity == openIdentity)
         return true;
-    database.close();
+    closeConnection(database);
     openTarget.clear();
     openPath.clear();
 
@@ -251,7 +260,7 @@ bool OpenAccessDatabase()
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
         const QString why = probe.lastError().text();
         probe = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(QStringLiteral("File bukan database: ") + why);
     }
     // The probe's read ends here. A read still open would make the write
@@ -280,7 +289,7 @@ bool OpenAccessDatabase()
     if (!written || !rolledBack || !journalRemoved(database, &why)) {
         writable = QSqlQuery();
         probe = QSqlQuery();
-        database.close();
+        closeConnection(database);
         return fail(QStringLiteral("Database tidak bisa ditulis: ") + why);
     }
     // A shop's file grows to hundreds of megabytes, and the lists walk the
@@ -381,7 +390,7 @@ void CloseDatabaseConnections()
             continue;
         {
             QSqlDatabase database = QSqlDatabase::database(name, false);
-            database.close();
+            closeConnection(database);
         }
         QSqlDatabase::removeDatabase(name);
     }

@@ -16,7 +16,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,37 @@ private:
     bool m_ran = false;
 };
 
+class SqliteRows;
+
+// The engine's statements that lists hold open. The driver lets its own
+// statements go when its connection closes, but not these: one left open
+// keeps the engine from closing the connection, whose file then stays open
+// for the rest of the process.
+class OpenStatements {
+public:
+    void add(SqliteRows* rows)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rows.push_back(rows);
+    }
+    void remove(SqliteRows* rows)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rows.erase(std::remove(m_rows.begin(), m_rows.end(), rows), m_rows.end());
+    }
+    void finishOn(sqlite3* handle);
+
+private:
+    std::mutex m_mutex;
+    std::vector<SqliteRows*> m_rows;
+};
+
+OpenStatements& openStatements()
+{
+    static OpenStatements statements;
+    return statements;
+}
+
 // The embedded road: SQLite's statement on the connection Qt's driver opened
 // (the same library, linked once). Values are bound and read back the way
 // the driver binds and reads them, so that both give the same rows.
@@ -58,6 +90,7 @@ public:
     SqliteRows(sqlite3* handle, const ListStatement& statement)
         : m_handle(handle)
     {
+        openStatements().add(this);
         const QByteArray sql = statement.sql.toUtf8();
         if (sqlite3_prepare_v2(m_handle, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) {
             fail();
@@ -73,7 +106,23 @@ public:
         m_active = true;
     }
 
-    ~SqliteRows() override { sqlite3_finalize(m_statement); }
+    ~SqliteRows() override
+    {
+        openStatements().remove(this);
+        sqlite3_finalize(m_statement);
+    }
+
+    sqlite3* handle() const { return m_handle; }
+
+    // The connection closes: the statement goes now, and no more rows come.
+    void connectionClosing()
+    {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        if (m_active && !m_done)
+            m_error = QStringLiteral("Koneksi database ditutup.");
+        m_done = true;
+    }
 
     bool isActive() const override { return m_active; }
     QString lastError() const override { return m_error; }
@@ -120,6 +169,33 @@ public:
             if (QString::fromUtf8(sqlite3_column_name(m_statement, column)).compare(name, Qt::CaseInsensitive) == 0)
                 return column;
         return -1;
+    }
+
+    bool key(int column, QByteArray& key) const override
+    {
+        // A number or a blob by its own bytes after its kind, so that values
+        // of different kinds never share a key.
+        const int type = sqlite3_column_type(m_statement, column);
+        QByteArray bytes(1, char(type));
+        switch (type) {
+        case SQLITE_INTEGER: {
+            const qint64 number = sqlite3_column_int64(m_statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof(number));
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(m_statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof(number));
+            break;
+        }
+        case SQLITE_BLOB:
+            bytes.append(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                         sqlite3_column_bytes(m_statement, column));
+            break;
+        default: return false;
+        }
+        key = bytes;
+        return true;
     }
 
     Held read(int column, QByteArrayView& text) const override
@@ -184,7 +260,21 @@ private:
     QString m_error;
 };
 
+void OpenStatements::finishOn(sqlite3* handle)
+{
+    const std::lock_guard lock(m_mutex);
+    for (SqliteRows* rows : m_rows)
+        if (rows->handle() == handle)
+            rows->connectionClosing();
+}
+
 } // namespace
+
+void FinishListStatements(const QSqlDatabase& database)
+{
+    if (sqlite3* handle = SqliteHandle(database))
+        openStatements().finishOn(handle);
+}
 
 ListQuery::ListQuery(const QSqlDatabase& database, const ListStatement& statement)
 {
@@ -281,6 +371,8 @@ QByteArray ListQuery::key(int column) const
     case Held::Null: return QByteArray();
     case Held::Other: break;
     }
+    if (m_engine && m_rows->key(column, own))
+        return own;
     const QVariant stored = value(column);
     if (stored.isNull())
         return QByteArray();
@@ -318,19 +410,14 @@ template<bool Trimmed>
 void setCellRuns(ListView& list, int row, int column, const ListQuery& query, int first, int count)
 {
     constexpr int Run = 16;
-    // Left unset: utf8Texts sets what it reads (clearing the whole array on
-    // every call costs more than reading a short run).
-    union Texts {
-        Texts() {}
-        QByteArrayView view[Run];
-    } texts;
+    QByteArrayView texts[Run];
     while (count > 0) {
         const int n = std::min(count, Run);
-        if (query.utf8Texts(first, n, texts.view)) {
+        if (query.utf8Texts(first, n, texts)) {
             if constexpr (Trimmed)
                 for (int i = 0; i < n; ++i)
-                    texts.view[i] = StoredTextWithoutBlanks(texts.view[i]);
-            list.SetCellsUtf8(row, column, texts.view, n);
+                    texts[i] = StoredTextWithoutBlanks(texts[i]);
+            list.SetCellsUtf8(row, column, texts, n);
         } else {
             for (int i = 0; i < n; ++i) {
                 if constexpr (Trimmed)
@@ -372,102 +459,47 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
     list.SetCell(row, column, TrimBlanks(query.value(field).toString()));
 }
 
-const QString& ListFieldTexts::text(const ListQuery& query, int field, const QByteArray& key)
+void ListValueCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
 {
-    if (size_t(field) >= m_last.size())
-        m_last.resize(size_t(field) + 1);
-    Last& last = m_last[size_t(field)];
-    if (key.isNull() || last.key.isNull() || last.key != key) {
-        auto known = m_texts.constFind(key);
-        if (known == m_texts.cend())
-            known = m_texts.insert(QByteArray(key.constData(), key.size()), m_make(query.value(field)));
-        last.key = key.isNull() ? QByteArray() : known.key();
-        last.text = *known;
+    // Texts, and values of other kinds by their keys, apart: a text never
+    // stands for a number whose key has the same bytes.
+    QByteArrayView text;
+    Shown* shown = &m_null;
+    switch (query.read(field, text)) {
+    case ListQuery::Held::Utf8: {
+        const QByteArrayView key = m_textKey ? m_textKey(text) : text;
+        shown = &shownOf(m_texts, QByteArray::fromRawData(key.data(), key.size()));
+        break;
     }
-    return last.text;
+    case ListQuery::Held::Other: shown = &shownOf(m_others, query.key(field)); break;
+    case ListQuery::Held::Null: break;
+    }
+    if (shown->row >= 0) {
+        list.CopyCell(row, column, shown->row, shown->column);
+        return;
+    }
+    list.SetCell(row, column, m_make(query.value(field)));
+    *shown = {row, column};
 }
 
-void ListFieldTexts::set(ListView& list, int row, int column, const ListQuery& query, int field)
+ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key)
 {
-    const QByteArray key = query.key(field);
-    if (size_t(field) >= m_shown.size())
-        m_shown.resize(size_t(field) + 1);
-    Recently& recently = m_shown[size_t(field)];
-    if (!key.isNull()) {
-        for (const Shown& shown : recently.cells) {
-            if (shown.row >= 0 && shown.key == key) {
-                list.CopyCell(row, column, shown.row, shown.column);
-                return;
-            }
-        }
-    }
-    list.SetCell(row, column, text(query, field, key));
-    if (key.isNull())
-        return;
-    // The key kept is the table's own (the query's is valid until next()).
-    Shown& shown = recently.cells[recently.next];
-    recently.next = (recently.next + 1) % Recent;
-    shown.key = m_last[size_t(field)].key;
-    shown.row = row;
-    shown.column = column;
+    auto found = shown.find(key);
+    // The key kept is a copy: the query's is valid until next().
+    if (found == shown.end())
+        found = shown.insert(QByteArray(key.constData(), key.size()), Shown{});
+    return *found;
 }
 
-void ListDateCells::set(ListView& list, int row, int column, const ListQuery& query, int field)
+ListValueCells ListDayCells()
 {
-    if (size_t(field) >= m_last.size())
-        m_last.resize(size_t(field) + 1);
-    Last& last = m_last[size_t(field)];
-    QByteArrayView stored;
-    const ListQuery::Held held = query.read(field, stored);
-    if (held == ListQuery::Held::Null) {
-        // No day: an empty cell.
-        list.SetCellUtf8(row, column, QByteArrayView());
-        return;
-    }
-    if (held == ListQuery::Held::Utf8) {
-        // Rows mostly come by day: a day as the previous row's is that
-        // row's cell. The text after the day counts only in its first byte.
-        if (last.dayShape && last.row >= 0 && stored.size() >= 10
-            && std::memcmp(stored.data(), last.day, sizeof(last.day)) == 0
-            && (stored.size() == 10 || stored[10] == ' ' || stored[10] == 'T')) {
-            list.CopyCell(row, column, last.row, last.column);
-            return;
-        }
-        // A day in the shape the program writes: its text straight from the
-        // stored bytes, without a key or a look-up.
-        char text[ListDateTextBytes];
-        if (ListDateTextOfUtf8(stored, text)) {
-            list.SetCellUtf8(row, column, QByteArrayView(text, ListDateTextBytes));
-            std::memcpy(last.day, stored.data(), sizeof(last.day));
-            last.dayShape = true;
-            last.key = QByteArray();
-            last.engineText = false;
-            last.row = row;
-            last.column = column;
-            return;
-        }
-        if (last.engineText && last.row >= 0 && QByteArrayView(last.key) == stored) {
-            list.CopyCell(row, column, last.row, last.column);
-            return;
-        }
-    }
-    const QByteArray key = query.key(field);
-    if (key.isNull()) {
-        list.SetCellUtf8(row, column, QByteArrayView());
-        return;
-    }
-    if (last.key.isNull() || last.key != key) {
-        auto known = m_texts.constFind(key);
-        if (known == m_texts.cend())
-            known = m_texts.insert(QByteArray(key.constData(), key.size()), ListDateText(query.value(field)).toUtf8());
-        last.key = known.key();
-        last.utf8 = known.value();
-        last.engineText = held == ListQuery::Held::Utf8;
-    }
-    list.SetCellUtf8(row, column, last.utf8);
-    last.dayShape = false;
-    last.row = row;
-    last.column = column;
+    // A day in the shape the program writes is its ten bytes; any other
+    // text is itself.
+    return ListValueCells([](const QVariant& stored) { return ListDateText(stored); },
+                          [](QByteArrayView stored) {
+                              char text[ListDateTextBytes];
+                              return ListDateTextOfUtf8(stored, text) ? stored.first(10) : stored;
+                          });
 }
 
 bool RunListStatement(QSqlQuery& query, const QSqlDatabase& database, const ListStatement& statement)

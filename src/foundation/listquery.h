@@ -10,7 +10,6 @@
 #include <QVariantList>
 
 #include <memory>
-#include <vector>
 
 // A statement with its bound values, in order.
 struct ListStatement {
@@ -67,8 +66,9 @@ public:
     // A key of the value, for keeping what a fill works out of it once per
     // distinct value: the engine's own text where it has one (valid until
     // next(); copy it with QByteArray(key.constData(), key.size()) to keep
-    // it), else the UTF-8 of the value's text (a date-time's own parts);
-    // null for a null value. Keys of one column compare as their values do.
+    // it), else the value's own bytes (a number's or a blob's after its
+    // kind, a date-time's parts) or the UTF-8 of its text; null for a null
+    // value. Keys of one column compare as their values do.
     QByteArray key(int column) const;
     // Lets the statement go before the query does.
     void finish();
@@ -80,6 +80,11 @@ private:
     // The rows are the engine's own statement: read without a virtual call.
     bool m_engine = false;
 };
+
+// Lets every list statement still open on the connection go: called before
+// the connection closes, as the engine closes no connection that still has
+// a statement. The queries that held them read no more rows.
+void FinishListStatements(const QSqlDatabase& database);
 
 // Puts the field's text, as value(field).toString() reads it, into a cell of
 // the list; on the embedded road straight from the engine's text.
@@ -109,74 +114,38 @@ void SetTrimmedListCell(ListView& list, int row, int column, const ListQuery& qu
 // And a run of them, as SetListCells puts a run.
 void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& query, int first, int count);
 
-// The texts of one fill made from the stored values of fields, each made
-// once per distinct value (as key() gives it) and shared by the rows that
-// hold it.
-class ListFieldTexts {
+// The cells of one fill whose text is made from the stored value (an
+// amount as a list shows it, a day, a state in capitals): each text is made
+// once per distinct value, as key() tells values apart, and every later
+// cell of that value shares the cell that shows it. For one fill, whose
+// cells set here stay as they are.
+class ListValueCells {
 public:
     using Make = QString (*)(const QVariant& value);
-    explicit ListFieldTexts(Make make)
+    // The part of a stored text that its cell's text is made of: texts of
+    // the same part share a cell.
+    using TextKey = QByteArrayView (*)(QByteArrayView stored);
+    explicit ListValueCells(Make make, TextKey textKey = nullptr)
         : m_make(make)
+        , m_textKey(textKey)
     {
     }
-    // The text of the field's value in the query's row.
-    const QString& text(const ListQuery& query, int field) { return text(query, field, query.key(field)); }
-    // The same for the value's key read already.
-    const QString& text(const ListQuery& query, int field, const QByteArray& key);
-    // Puts the text of the field's value into a cell of the list; a value
-    // as one of the last few rows' shares that row's cell (so a fill must
-    // leave the cells it set here as they are).
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
 
 private:
-    // The value of the field's previous row: rows mostly come by day and
-    // repeat their neighbour's texts, so a comparison with it spares most of
-    // the look-ups.
-    struct Last {
-        QByteArray key;
-        QString text;
-    };
-    // The cells set last with the field's few latest distinct values: a
-    // field of a handful of values (a state) mostly repeats one of them.
     struct Shown {
-        QByteArray key;
         int row = -1;
         int column = -1;
     };
-    static constexpr size_t Recent = 4;
-    struct Recently {
-        Shown cells[Recent];
-        size_t next = 0;
-    };
+    static Shown& shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key);
     Make m_make;
-    QHash<QByteArray, QString> m_texts;
-    std::vector<Last> m_last; // by field
-    std::vector<Recently> m_shown; // by field
+    TextKey m_textKey;
+    QHash<QByteArray, Shown> m_texts;
+    QHash<QByteArray, Shown> m_others;
+    Shown m_null;
 };
 
-// The day texts of one fill ("dd-MMM-yyyy"), each made once per distinct
-// stored value and put into the cells of the rows that hold it.
-class ListDateCells {
-public:
-    // A day as the previous row's shares that row's cell (so a fill must
-    // leave the cells it set here as they are).
-    void set(ListView& list, int row, int column, const ListQuery& query, int field);
-
-private:
-    // The UTF-8 of each day's text, by the stored value's key, put into the
-    // cells as it is (a text made here is well-formed, so it reads back
-    // exactly); and the day of each field's previous row, which spares most
-    // of the look-ups.
-    QHash<QByteArray, QByteArray> m_texts;
-    struct Last {
-        QByteArray key;
-        QByteArray utf8;
-        bool engineText = false; // the key is the engine's own text
-        // The stored day's ten bytes when its text was made from them.
-        char day[10] = {};
-        bool dayShape = false;
-        int row = -1; // where it went last
-        int column = -1;
-    };
-    std::vector<Last> m_last; // by field
-};
+// The day cells of one fill, "dd-MMM-yyyy" as ListDateText shows a stored
+// day (a text on the embedded road, a date-time on the server): the texts
+// of one day share a cell, whatever time follows the day.
+ListValueCells ListDayCells();

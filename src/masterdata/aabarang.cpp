@@ -26,12 +26,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 
@@ -60,78 +58,6 @@ QComboBox* filterBox(QWidget* parent)
 
 } // namespace
 
-// The texts of the list's cells: the same number or expiry is made into text
-// once, for every fill; the texts come straight from the engine's where the
-// road holds them so.
-class AaBarangCellTexts {
-public:
-    // A price or a count rounded to a whole number, or a number as stored.
-    void whole(ListView& list, int row, int column, const ListQuery& query, int field)
-    {
-        number(list, row, column, query, field, m_whole, m_wholeStored, true);
-    }
-    void plain(ListView& list, int row, int column, const ListQuery& query, int field)
-    {
-        number(list, row, column, query, field, m_plain, m_plainStored, false);
-    }
-    void expired(ListView& list, int row, int column, const ListQuery& query, int field)
-    {
-        // A result without the column reads as no expiry.
-        const QByteArray key = field < 0 ? QByteArray() : query.key(field);
-        if (key.isNull()) {
-            list.SetCell(row, column, ExpiredText(field < 0 ? QVariant() : query.value(field)));
-            return;
-        }
-        auto found = m_expired.constFind(key);
-        if (found == m_expired.constEnd())
-            found = m_expired.insert(QByteArray(key.constData(), key.size()), ExpiredText(query.value(field)));
-        list.SetCell(row, column, *found);
-    }
-    // A text cell without the blanks at its ends.
-    static void text(ListView& list, int row, int column, const ListQuery& query, int field)
-    {
-        if (field >= 0)
-            SetTrimmedListCell(list, row, column, query, field);
-    }
-
-private:
-    static void number(ListView& list, int row, int column, const ListQuery& query, int field,
-                       QHash<double, QString>& byValue, QHash<QByteArray, QString>& byStoredText, bool rounded)
-    {
-        if (field < 0)
-            return;
-        QByteArrayView stored;
-        if (query.utf8(field, stored)) {
-            // A number held as text: its text is made once per stored text.
-            const QByteArray key = QByteArray::fromRawData(stored.data(), stored.size());
-            auto found = byStoredText.constFind(key);
-            if (found == byStoredText.constEnd())
-                found = byStoredText.insert(QByteArray(stored.data(), stored.size()),
-                                            numberText(byValue, StoredNumber(query.value(field)), rounded));
-            list.SetCell(row, column, *found);
-            return;
-        }
-        list.SetCell(row, column, numberText(byValue, StoredNumber(query.value(field)), rounded));
-    }
-
-    static QString numberText(QHash<double, QString>& cache, const std::optional<double>& stored, bool rounded)
-    {
-        if (!stored)
-            return QString();
-        const double value = rounded ? std::nearbyint(*stored) : *stored;
-        const auto found = cache.constFind(value);
-        if (found != cache.constEnd())
-            return *found;
-        return *cache.insert(value, NumberText(value));
-    }
-
-    QHash<double, QString> m_whole;
-    QHash<double, QString> m_plain;
-    QHash<QByteArray, QString> m_wholeStored;
-    QHash<QByteArray, QString> m_plainStored;
-    QHash<QByteArray, QString> m_expired;
-};
-
 void AaBarang::BringForward()
 {
     AaBarang* window = Instance();
@@ -139,7 +65,7 @@ void AaBarang::BringForward()
 }
 
 AaBarang::AaBarang()
-    : Form(nullptr), m_texts(std::make_unique<AaBarangCellTexts>())
+    : Form(nullptr)
 {
     setWindowTitle(QStringLiteral("BARANG"));
 
@@ -271,23 +197,44 @@ void AaBarang::fill(const ListStatement& statement)
     LV1->Reserve(m_lastCount);
     if (query.isActive()) {
         const GoodsFields f = GoodsFields::Of(query);
-        AaBarangCellTexts& texts = *m_texts;
         const struct {
             int column;
             int field;
         } textCells[] = {{1, f.kode},        {2, f.nama},        {3, f.kategori}, {4, f.satuan},
                          {8, f.suplierKode}, {9, f.suplierNama}, {12, f.lokasi}};
+        // A price or a count rounded to a whole number, or a number as
+        // stored, and the expiry: a shop's values repeat, so each text is
+        // made once per fill.
+        const ListValueCells::Make whole = [](const QVariant& stored) {
+            const std::optional<double> number = StoredNumber(stored);
+            return number ? WholeNumberText(*number) : QString();
+        };
+        const ListValueCells::Make plain = [](const QVariant& stored) {
+            const std::optional<double> number = StoredNumber(stored);
+            return number ? NumberText(*number) : QString();
+        };
+        struct MadeCell {
+            int column;
+            int field;
+            ListValueCells cells;
+        } madeCells[] = {{5, f.hargaBeli, ListValueCells(whole)}, {6, f.hargaJual, ListValueCells(whole)},
+                         {7, f.jumlah, ListValueCells(whole)},    {10, f.stokMin, ListValueCells(plain)},
+                         {13, f.diskonPersen, ListValueCells(plain)}};
+        ListValueCells expired(ExpiredText);
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
             for (const auto& cell : textCells)
-                texts.text(*LV1, row, cell.column, query, cell.field);
-            texts.whole(*LV1, row, 5, query, f.hargaBeli);
-            texts.whole(*LV1, row, 6, query, f.hargaJual);
-            texts.whole(*LV1, row, 7, query, f.jumlah);
-            texts.plain(*LV1, row, 10, query, f.stokMin);
-            texts.expired(*LV1, row, 11, query, f.expired);
-            texts.plain(*LV1, row, 13, query, f.diskonPersen);
+                if (cell.field >= 0)
+                    SetTrimmedListCell(*LV1, row, cell.column, query, cell.field);
+            for (MadeCell& cell : madeCells)
+                if (cell.field >= 0)
+                    cell.cells.set(*LV1, row, cell.column, query, cell.field);
+            // A result without the column reads as no expiry.
+            if (f.expired >= 0)
+                expired.set(*LV1, row, 11, query, f.expired);
+            else
+                LV1->SetCell(row, 11, ExpiredText(QVariant()));
         }
     }
     LV1->EndFill();

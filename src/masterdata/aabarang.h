@@ -5,15 +5,12 @@
 #include "platform/form.h"
 #include "platform/singleinstance.h"
 
-#include <memory>
-
 class ListView;
 class PushButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class WindowKeys;
-class AaBarangCellTexts;
 
 // The goods list "BARANG": the goods and services of the shop, narrowed by
 // category, supplier and unit, searchable by text, with the add, edit and
@@ -82,7 +79,6 @@ private:
     void filterPicked();
 
     WindowKeys* m_keys = nullptr;
-    std::unique_ptr<AaBarangCellTexts> m_texts;
     int m_lastCount = 0;
     bool m_loading = false;
     bool m_filledByTyping = false;

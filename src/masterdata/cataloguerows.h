@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/listquery.h"
 #include "platform/printcanvas.h"
-#include "reports/unitlistwindow.h"
 
 #include <QHash>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/unitlistwindow.h"
+#include "foundation/listquery.h"
 #include "transactions/unitrow.h"
 
 #include <QSqlDatabase>

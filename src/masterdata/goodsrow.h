@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/listquery.h"
 #include "foundation/names.h"
-#include "reports/unitlistwindow.h"
 #include "transactions/unitrow.h"
 
 #include <QDate>

@@ -13,6 +13,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QtNumeric>
+
+#include <optional>
 
 namespace {
 
@@ -127,7 +130,10 @@ void EeLaporanLabaRugi::IsiLV1()
     // once, for its label, so that it equals the sum of the column the
     // operator reads. The profits are whole numbers already.
     CostTotals totals;
-    double hargaJual = 0, laba = 0;
+    double hargaJual = 0;
+    // The profits add in 64 bits, exactly as their cells show them; a profit
+    // that cannot be shown, or a sum beyond 64 bits, has no total either.
+    std::optional<qint64> laba = 0;
     UnitReportCache cache;
     // The position's text and colour of a loss, a break-even and a profit,
     // by the profit's sign.
@@ -157,18 +163,22 @@ void EeLaporanLabaRugi::IsiLV1()
                 saleAmount = cache.amount(*LV1, row, 16, query, 17);
                 SetPartyCell(*LV1, row, 17, query, 18);
             }
-            cache.dateText(*LV1, row, 18, query, 21);
+            cache.day(*LV1, row, 18, query, 21);
             SetListCell(*LV1, row, 19, query, 22);
-            const qint64 profit = ProfitOfSale(saleAmount, costs.seluruhBiaya);
-            SetWholeNumberCell(*LV1, row, 21, profit);
-            const Position& shown = positions[(profit > 0) - (profit < 0) + 1];
+            const SaleProfit profit = ProfitOfSale(saleAmount, costs.seluruhBiaya);
+            if (profit.laba)
+                SetWholeNumberCell(*LV1, row, 21, *profit.laba);
+            else
+                LV1->SetCell(row, 21, TotalTooLargeText);
+            const Position& shown = positions[profit.sign + 1];
             LV1->SetCellUtf8(row, 22, shown.text);
             if (shown.colour.isValid())
                 LV1->SetRowColour(row, shown.colour);
 
             totals.add(costs);
             hargaJual += saleAmount;
-            laba += double(profit);
+            if (laba && (!profit.laba || qAddOverflow(*laba, *profit.laba, &*laba)))
+                laba.reset();
         }
     }
     LV1->EndFill();
@@ -178,7 +188,7 @@ void EeLaporanLabaRugi::IsiLV1()
 
     ShowCostTotals(this, totals);
     SetCaption(TxtTotalHargaJual, FormatTotal(hargaJual));
-    SetCaption(TxtTotalLaba, FormatTotal(laba));
+    SetCaption(TxtTotalLaba, FormatWholeTotal(laba));
     FitTotalsPanel(this);
     SetTitle(TitleForCondition(ConditionText(), Titles));
 }

@@ -12,6 +12,9 @@ PrintedCosts PrintedCostsFrom(const ListView& list, int row)
 
 QString PrintedAmount(const QString& cell)
 {
+    // A value too large to show says so on paper as well, never 0.
+    if (cell == TotalTooLargeText)
+        return cell;
     return FormatAmount(LeadingNumber(cell));
 }
 

@@ -10,10 +10,18 @@ namespace {
 
 // The sign of the profit as its cell holds it. The cell holds a whole
 // number; reading it by the shop's number reading keeps an unexpected text
-// from turning a loss into a profit.
-QColor BlockColour(const QString& laba)
+// from turning a loss into a profit. A profit too large to show has only
+// its position.
+QColor BlockColour(const PrintedLabaRugiRow& row)
 {
-    const double value = LeadingNumber(laba);
+    if (row.laba == TotalTooLargeText) {
+        for (const qint64 sign : {-1, 1}) {
+            const UnitProfit position = PositionOfProfit(sign);
+            if (row.posisi == position.posisi)
+                return position.printColour;
+        }
+    }
+    const double value = LeadingNumber(row.laba);
     return PositionOfProfit(value < 0 ? -1 : value > 0 ? 1 : 0).printColour;
 }
 
@@ -57,7 +65,7 @@ void CetakLabaRugi(const PrintedLabaRugiData& data, const ShopHeader& header, Pr
     steps.item = [&](ReportPrinting& r, int running) {
         const PrintedLabaRugiRow& row = data.rows[size_t(running - 1)];
         PrintModel& out = r.out();
-        out.setTextColour(BlockColour(row.laba));
+        out.setTextColour(BlockColour(row));
         out.printNumberAt(5, running);
         PrintIdentityLine(out, QStringLiteral("Tanggal"), row.tanggalPenjualan);
         PrintIdentityLine(out, QStringLiteral("No.Seri/IMEI"), row.nomorSeri);

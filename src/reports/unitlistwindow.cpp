@@ -11,12 +11,10 @@
 #include "platform/listview.h"
 #include "platform/twips.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -24,55 +22,6 @@ QString col(const char* name)
 {
     return QString::fromLatin1(name);
 }
-
-// The prices of one fill shown so far, by the whole number stored, with the
-// row whose cell shows it. Open addressing in a table at most half full, of
-// slots of sixteen bytes, so that a look-up mostly reads one slot (a shop's
-// few thousand prices take a few pages).
-class PricesByNumber {
-public:
-    struct Price {
-        qint64 whole = 0;
-        qint32 row = -1; // -1: an empty slot
-    };
-
-    PricesByNumber()
-        : m_slots(size_t(1) << m_bits)
-    {
-    }
-
-    // The number's slot: its price, or the empty slot where it goes (fill
-    // it, then call added()).
-    Price& find(qint64 whole)
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t at = slotOf(whole);
-        while (m_slots[at].row >= 0 && m_slots[at].whole != whole)
-            at = (at + 1) & mask;
-        return m_slots[at];
-    }
-
-    // A price was put into the slot find() gave; the slots it gave go.
-    void added()
-    {
-        if (++m_count * 2 <= m_slots.size())
-            return;
-        std::vector<Price> old(size_t(1) << ++m_bits);
-        old.swap(m_slots);
-        for (const Price& price : old)
-            if (price.row >= 0)
-                find(price.whole) = price;
-    }
-
-private:
-    size_t slotOf(qint64 whole) const
-    {
-        return size_t((quint64(whole) * 0x9E3779B97F4A7C15ull) >> (64 - m_bits));
-    }
-    int m_bits = 8;
-    size_t m_count = 0;
-    std::vector<Price> m_slots;
-};
 
 } // namespace
 
@@ -197,59 +146,26 @@ void UnitListWindow::IsiLV1()
     // sum of the column as the operator reads it; a double holds every whole
     // sum the shop can reach exactly.
     double total = 0;
-    // Rows come by date and a shop's prices repeat, so the texts of one day
-    // and of one price are made once per fill and shared by the rows: a
-    // price's cell shares the text of the first row that showed it.
-    ListDateCells dates;
-    struct ShownPrice {
-        double amount;
-        int row;
-    };
-    QHash<QByteArray, ShownPrice> prices;
-    // A price of digits alone goes by its number: one look-up of a whole
-    // number instead of the text's, and texts of the same number (a leading
-    // zero) share the amount they all read as.
-    PricesByNumber pricesByNumber;
-    const auto showPrice = [this, &query](int row) {
-        const double shown = ShownAmount(query.value(9).toString());
-        LV1->SetCellUtf8(row, 10, FormatAmount(shown).toUtf8());
-        return shown;
-    };
+    // Rows come by day and a shop's prices repeat: each day's and each
+    // price's text is made once per fill.
+    ListValueCells days = ListDayCells();
+    ListValueCells prices([](const QVariant& price) { return FormatAmount(ShownAmount(price.toString())); });
     LV1->BeginFill();
     if (ran) {
         int number = 0;
         while (query.next()) {
             const int row = LV1->AddNumberedRow(++number);
             SetListCell(*LV1, row, 1, query, 0);
-            dates.set(*LV1, row, 2, query, 1);
+            days.set(*LV1, row, 2, query, 1);
             SetListCells(*LV1, row, 3, query, 2, 7);
+            if (query.isNull(9))
+                continue;
+            prices.set(*LV1, row, 10, query, 9);
+            // A price of digits alone is exactly the amount it reads as.
             QByteArrayView stored;
             qint64 whole = 0;
-            if (query.read(9, stored) == ListQuery::Held::Utf8 && PlainWholeNumber(stored, whole)) {
-                // The number is exactly the amount its text reads as.
-                PricesByNumber::Price& known = pricesByNumber.find(whole);
-                if (known.row >= 0) {
-                    LV1->CopyCell(row, 10, known.row, 10);
-                } else {
-                    showPrice(row);
-                    known = {whole, row};
-                    pricesByNumber.added();
-                }
-                total += double(whole);
-                continue;
-            }
-            const QByteArray price = query.key(9);
-            if (!price.isNull()) {
-                auto known = prices.constFind(price);
-                if (known == prices.cend()) {
-                    const double shown = showPrice(row);
-                    prices.insert(QByteArray(price.constData(), price.size()), ShownPrice{shown, row});
-                    total += shown;
-                } else {
-                    LV1->CopyCell(row, 10, known->row, 10);
-                    total += known->amount;
-                }
-            }
+            total += query.utf8(9, stored) && PlainWholeNumber(stored, whole) ? double(whole)
+                                                                              : ShownAmount(query.value(9).toString());
         }
     }
     LV1->EndFill();

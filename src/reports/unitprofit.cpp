@@ -24,6 +24,13 @@ UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaServi
     costs.biayaNilaiTambah = biayaNilaiTambah;
     costs.biayaLainlain = biayaLainlain;
     const double sum = hargaBeli + biayaSparePart + biayaService + biayaNilaiTambah + biayaLainlain;
+    if (!std::isfinite(sum)) {
+        // Costs beyond any number: never a cost of 0 and a profit of the
+        // whole sale price.
+        costs.seluruhBiayaText = TotalTooLargeText;
+        costs.seluruhBiaya = sum;
+        return costs;
+    }
     costs.seluruhBiayaText = NumberText(sum);
     costs.seluruhBiaya = LeadingNumber(costs.seluruhBiayaText);
     return costs;
@@ -65,10 +72,16 @@ Scientific ReadScientific(const char* at, const char* end)
 qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value)
 {
     // NumberText's digits: rounded to 15 significant digits, trailing zeros
-    // dropped, written out without an exponent; "0" for zero and for what
-    // is no finite number.
+    // dropped, written out without an exponent; "0" for zero, and
+    // "terlalu besar" for what is no finite number.
     value = 0;
-    if (!std::isfinite(sum) || sum == 0) {
+    if (!std::isfinite(sum)) {
+        value = sum;
+        const QByteArray tooLarge = TotalTooLargeText.toLatin1();
+        std::memcpy(text, tooLarge.constData(), size_t(tooLarge.size()));
+        return tooLarge.size();
+    }
+    if (sum == 0) {
         text[0] = '0';
         return 1;
     }
@@ -140,15 +153,14 @@ double RoundHalfEven(double value)
     return std::floor(down * 0.5) * 2.0 == down ? down : down + 1;
 }
 
-UnitProfit PositionOfProfit(qint64 laba)
+UnitProfit PositionOfProfit(qint64 sign)
 {
     UnitProfit profit;
-    profit.laba = laba;
-    if (laba < 0) {
+    if (sign < 0) {
         profit.posisi = QStringLiteral("RUGI");
         profit.listColour = LossColour;
         profit.printColour = LossColour;
-    } else if (laba > 0) {
+    } else if (sign > 0) {
         profit.posisi = QStringLiteral("LABA");
         profit.listColour = ProfitColour;
         profit.printColour = ProfitColour;
@@ -159,29 +171,27 @@ UnitProfit PositionOfProfit(qint64 laba)
     return profit;
 }
 
-qint64 ProfitOfSale(double hargaJual, double seluruhBiaya)
+SaleProfit ProfitOfSale(double hargaJual, double seluruhBiaya)
 {
     const double difference = RoundHalfEven(hargaJual - seluruhBiaya);
+    SaleProfit profit;
+    profit.sign = (difference > 0) - (difference < 0);
     // 2^63 is exact as a double; every double below it in size fits.
     constexpr double limit = 9223372036854775808.0;
-    qint64 laba = 0;
-    if (std::isnan(difference))
-        laba = 0;
-    else if (difference >= limit)
-        laba = std::numeric_limits<qint64>::max();
-    else if (difference < -limit)
-        laba = std::numeric_limits<qint64>::min();
-    else
-        laba = qint64(difference);
-    return laba;
+    if (difference < limit && difference >= -limit)
+        profit.laba = qint64(difference);
+    return profit;
 }
 
 UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya)
 {
-    return PositionOfProfit(ProfitOfSale(hargaJual, seluruhBiaya));
+    const SaleProfit sale = ProfitOfSale(hargaJual, seluruhBiaya);
+    UnitProfit profit = PositionOfProfit(sale.sign);
+    profit.laba = sale.laba;
+    return profit;
 }
 
-QString ProfitText(qint64 laba)
+QString ProfitText(std::optional<qint64> laba)
 {
-    return QString::number(laba);
+    return laba ? QString::number(*laba) : TotalTooLargeText;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // What the two reports work out for one unit from the amounts stored in its
 // row: what it cost the shop, and, once sold, what it earned. Kept apart from
 // the windows so that the rules can be checked as tables.
@@ -26,10 +28,12 @@ struct UnitCosts {
     double biayaNilaiTambah = 0;
     double biayaLainlain = 0;
     // The total cost as its cell shows it ("Seluruh Biaya"): plain decimal
-    // text, no grouping, a point before any decimals.
+    // text, no grouping, a point before any decimals; "terlalu besar" for
+    // costs that add up beyond any number.
     QString seluruhBiayaText;
-    // The value of that text. The profit and the total-cost total are taken
-    // from it, so that they agree with the cell the operator reads.
+    // The value of that text (infinite for "terlalu besar"). The profit and
+    // the total-cost total are taken from it, so that they agree with the
+    // cell the operator reads.
     double seluruhBiaya = 0;
 };
 
@@ -46,26 +50,32 @@ UnitCosts CostsOfUnit(double hargaBeli, double biayaSparePart, double biayaServi
 inline constexpr qsizetype TotalCostTextBytes = 352;
 qsizetype TotalCostText(double sum, char (&text)[TotalCostTextBytes], double& value);
 
+// A sold unit's profit: sale price minus total cost, to the nearest whole
+// number, a half going to the even neighbour, in 64 bits. A difference
+// beyond them (or a total cost too large to add up) has no profit that can
+// be shown exactly, only its sign.
+struct SaleProfit {
+    std::optional<qint64> laba;
+    int sign = 0; // -1 a loss, 0 even, 1 a profit
+};
+SaleProfit ProfitOfSale(double hargaJual, double seluruhBiaya);
+
 // Profit, position and colours of a sold unit.
 struct UnitProfit {
-    // Sale price minus total cost, to the nearest whole number, a half going
-    // to the even neighbour. 64 bits, so that no sale can overflow it; a
-    // difference beyond even that range is held at its limit, with its sign.
-    qint64 laba = 0;
+    std::optional<qint64> laba; // as ProfitOfSale gives it
     QString posisi;     // "LABA", "RUGI" or "="
     QColor listColour;  // red for a loss, blue for a profit; invalid (the list's own colour) for "="
     QColor printColour; // the same on paper, black for "="
 };
 
 UnitProfit ProfitOfUnit(double hargaJual, double seluruhBiaya);
-// Its profit alone.
-qint64 ProfitOfSale(double hargaJual, double seluruhBiaya);
-// The position and colours for a profit already worked out, as the printed
-// report takes them from the list's profit cell.
-UnitProfit PositionOfProfit(qint64 laba);
+// The position and colours for a profit of the sign (or a profit itself)
+// worked out already, as the printed report takes them from the list.
+UnitProfit PositionOfProfit(qint64 sign);
 
-// The profit's cell text: the whole number, "-" before a loss.
-QString ProfitText(qint64 laba);
+// The profit's cell text: the whole number, "-" before a loss; "terlalu
+// besar" for one beyond 64 bits.
+QString ProfitText(std::optional<qint64> laba);
 
 // Rounds to the nearest whole number, a half going to the even neighbour
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).

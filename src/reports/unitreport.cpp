@@ -98,11 +98,6 @@ double UnitReportCache::amount(ListView& list, int row, int column, const ListQu
     return *known;
 }
 
-void UnitReportCache::dateText(ListView& list, int row, int column, const ListQuery& query, int field)
-{
-    m_dates.set(list, row, column, query, field);
-}
-
 double UnitReportCache::totalCost(ListView& list, int row, int column, double hargaBeli, double biayaSparePart,
                                   double biayaService, double biayaNilaiTambah, double biayaLainlain)
 {
@@ -195,7 +190,7 @@ RowCosts FillUnitCells(ListView& list, int row, const ListQuery& query, UnitRepo
         costs.hargaBeli = cache.amount(list, row, 5, query, 4);
         SetPartyCell(list, row, 6, query, 5);
     }
-    cache.dateText(list, row, 7, query, 8);
+    cache.day(list, row, 7, query, 8);
     // Fields 9 to 16, each cost's name and amount by turns, into cells 8 to
     // 15.
     if (query.utf8Texts(9, 8, texts)) {

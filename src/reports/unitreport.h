@@ -46,9 +46,9 @@ struct RowCosts {
     double seluruhBiaya = 0;
 };
 
-// The texts and amounts of one fill that repeat from row to row (amounts
-// that are not plain whole numbers, days), each worked out once per
-// distinct stored value. Lives for one fill.
+// The amounts and days of one fill that repeat from row to row: an amount
+// that is not a plain whole number read once per distinct stored text, a
+// day's text made once. Lives for one fill.
 class UnitReportCache {
 public:
     // The amount of a stored money text (0 for a null or empty one): `text`
@@ -58,7 +58,10 @@ public:
     // and an empty cell for a null).
     double amount(ListView& list, int row, int column, const ListQuery& query, int field);
     // A stored date-time as the list shows it, "dd-MMM-yyyy".
-    void dateText(ListView& list, int row, int column, const ListQuery& query, int field);
+    void day(ListView& list, int row, int column, const ListQuery& query, int field)
+    {
+        m_days.set(list, row, column, query, field);
+    }
     // The total cost of the five amounts into the cell as CostsOfUnit
     // writes it, and its value.
     double totalCost(ListView& list, int row, int column, double hargaBeli, double biayaSparePart,
@@ -66,7 +69,7 @@ public:
 
 private:
     QHash<QByteArray, double> m_amounts;
-    ListDateCells m_dates;
+    ListValueCells m_days = ListDayCells();
 };
 
 // A whole number into a cell as QString::number writes it ("-" before a

@@ -103,19 +103,16 @@ void CcPenjualanInputCari::fill(ListQuery& query)
         const int row = LV1->AddNumberedRow(++number);
         // Cells 1 to 3 hold fields 0 to 2 without their blanks at both ends,
         // 4 and 5 fields 3 and 4, 6 the same words on every row and 7 field
-        // 5. Left unset: utf8Texts sets every one it reads.
-        union Texts {
-            Texts() {}
-            QByteArrayView view[PickerFields + 1];
-        } texts;
-        if (query.utf8Texts(0, PickerFields, texts.view)) {
+        // 5.
+        QByteArrayView texts[PickerFields + 1];
+        if (query.utf8Texts(0, PickerFields, texts)) {
             for (int i = 0; i < TrimmedFields; ++i)
-                texts.view[i] = StoredTextWithoutBlanks(texts.view[i]);
-            texts.view[6] = texts.view[5];
+                texts[i] = StoredTextWithoutBlanks(texts[i]);
+            texts[6] = texts[5];
             // The words are kept once: every later row takes the first row's
             // cell.
-            texts.view[5] = row == 0 ? QByteArrayView(saranHargaUtf8) : QByteArrayView();
-            LV1->SetCellsUtf8(row, 1, texts.view, PickerFields + 1);
+            texts[5] = row == 0 ? QByteArrayView(saranHargaUtf8) : QByteArrayView();
+            LV1->SetCellsUtf8(row, 1, texts, PickerFields + 1);
             if (row != 0)
                 LV1->CopyCell(row, 6, 0, 6);
             continue;

@@ -9,6 +9,7 @@
 #include "platform/listview.h"
 #include "platform/storedtext.h"
 #include "support/databases.h"
+#include "support/descriptors.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -380,6 +381,39 @@ TEST(ListQuery, BrokenUtf8ReadsAsTheGeneralQueryReadsIt)
         EXPECT_EQ(list.Cell(r, 6), TrimBlanks(shown));
         EXPECT_EQ(StoredUtf8Text(texts[r]), shown);
     }
+    rows.finish();
+    ResetGlobals();
+}
+
+// The engine closes no connection that still has a statement: closing the
+// connections while a list reads must let its statement go, or the file
+// stays open, and the query then reads no more rows.
+TEST(ListQuery, ClosingTheConnectionsLetsAListStatementGo)
+{
+    ResetGlobals();
+    TempProgramFolder folder;
+    folder.makeEmptyDatabase();
+    const int before = OpenDescriptors();
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    QSqlQuery make(DatabaseConnection());
+    ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE Angka (Nomor INTEGER)")));
+    ASSERT_TRUE(make.exec(QStringLiteral("INSERT INTO Angka VALUES (1), (2), (3)")));
+    make = QSqlQuery();
+    {
+        ListQuery rows(DatabaseConnection(), {QStringLiteral("SELECT Nomor FROM Angka ORDER BY Nomor"), {}});
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toLongLong(), 1);
+        CloseDatabaseConnections();
+        EXPECT_EQ(OpenDescriptors(), before);
+        EXPECT_FALSE(rows.next());
+        EXPECT_FALSE(rows.lastError().isEmpty());
+    }
+    // Opened again, the file reads as before.
+    ASSERT_TRUE(ConnectDatabase()) << LastConnectionError().toStdString();
+    ListQuery again(DatabaseConnection(), {QStringLiteral("SELECT count(*) FROM Angka"), {}});
+    ASSERT_TRUE(again.next());
+    EXPECT_EQ(again.value(0).toLongLong(), 3);
+    again.finish();
     ResetGlobals();
 }
 
@@ -455,9 +489,8 @@ TEST_F(ListCellsFromRows, ARunOfFieldsFillsItsCellsAsOneByOne)
 }
 
 // A stored day in the shape the program writes reads straight from its
-// bytes; every text must show as ListDateText shows it, whatever its shape,
-// and a day as the previous row's shares its cell only when its text is
-// the same day.
+// bytes, and shares the cell of its day whatever time follows it; every
+// text must show as ListDateText shows it, whatever its shape.
 TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
 {
     struct Case {
@@ -535,12 +568,12 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
                 expected[f] << ListDateText(rows.value(f));
     }
     ListQuery rows(database, statement);
-    ListDateCells dates;
+    ListValueCells days = ListDayCells();
     list.BeginFill();
     while (rows.next()) {
         const int row = list.AddNumberedRow(list.Count() + 1);
-        dates.set(list, row, 1, rows, 0);
-        dates.set(list, row, 2, rows, 1);
+        days.set(list, row, 1, rows, 0);
+        days.set(list, row, 2, rows, 1);
     }
     list.EndFill();
     ASSERT_EQ(list.Count(), expected[0].size());
@@ -551,10 +584,10 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
             EXPECT_EQ(list.Cell(r, f + 1), expected[f][r]) << "row " << r << " field " << f;
 }
 
-// A field of a few values shares the cells of the rows that showed them
-// last: every cell must still show the text made from its own row's value,
-// through values that come round in turn (more of them than are kept), a
-// null among them, and texts that differ only in their letter case.
+// A value's cell is shared with the first row that showed it: every cell
+// must still show the text made from its own row's value, through values
+// that come round in turn, a null and an empty text among them, and texts
+// that differ only in their letter case.
 TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
 {
     QSqlDatabase database = DatabaseConnection();
@@ -585,7 +618,7 @@ TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
     list.AddColumn(QStringLiteral("No"), 600);
     list.AddColumn(QStringLiteral("Status"), 1500);
     list.AddColumn(QStringLiteral("Lagi"), 1500);
-    ListFieldTexts texts(make);
+    ListValueCells texts(make);
     ListQuery rows(database, statement);
     list.BeginFill();
     while (rows.next()) {

@@ -83,6 +83,26 @@ TEST_F(BelumLakuWindow, CellsAndTotalsOfEveryUnsoldUnitWhateverItsDates)
     EXPECT_EQ(window->TxtHeader->text(), QStringLiteral("LAPORAN BARANG BELUM LAKU"));
 }
 
+// Costs that add up beyond any number are too large in the cell, the total
+// and on paper, never a total cost of 0.
+TEST_F(BelumLakuWindow, CostsTooLargeToAddUpSaySo)
+{
+    ASSERT_TRUE(InsertUnit(db(), WithCosts(Stock("A", At(2012, 3, 1), "1"), "1E308", "1E308", "0", "0")));
+    ASSERT_TRUE(InsertUnit(db(), Stock("B", At(2012, 3, 2), "1500")));
+    EeLaporanBarangBelumLaku* window = EeLaporanBarangBelumLaku::Instance();
+    window->IsiLV1();
+    EXPECT_EQ(ColumnCells(window->LV1, 17), (QStringList{"terlalu besar", "1500"}));
+    EXPECT_EQ(window->TxtTotalHargaBeli->text(), QStringLiteral("1,501"));
+    EXPECT_EQ(window->TxtTotalSeluruhBiaya->text(), QStringLiteral("terlalu besar"));
+
+    RecordingCanvas canvas;
+    CetakBelumLaku(window->PrintedReport(), TestShopHeader(), canvas);
+    const QStringList page = canvas.page(0);
+    EXPECT_TRUE(page.contains(Cols({{10, "TOTAL SELURUH BIAYA"}, {37, ":"}, {40, "terlalu besar"}})));
+    EXPECT_TRUE(page.contains(Cols({{10, "TOTAL BIAYA"}, {30, "Rp.terlalu besar"}})));
+    EXPECT_TRUE(page.contains(Cols({{10, "TOTAL BIAYA"}, {30, "Rp.1500"}})));
+}
+
 TEST_F(BelumLakuWindow, StockInTheOrderItWasBoughtWhateverTheCaseOfItsStatus)
 {
     QVariantMap lower = Stock("k2", At(2012, 3, 1), "1");

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ TEST(UnitProfit, ProfitPositionAndColourOfASoldUnit)
     struct Case {
         double hargaJual;
         double seluruhBiaya;
-        qint64 laba;
+        std::optional<qint64> laba; // none: beyond 64 bits
         QString posisi;
         QColor listColour; // invalid: the list's own colour
         QColor printColour;
@@ -69,9 +70,13 @@ TEST(UnitProfit, ProfitPositionAndColourOfASoldUnit)
         // Past the 32-bit range, either way.
         {5000000000.0, 100, 4999999900LL, "LABA", Blue, Blue},
         {0, 3000000000.0, -3000000000LL, "RUGI", Red, Red},
-        // Beyond even 64 bits the profit stays at its limit, with its sign.
-        {1e300, 0, std::numeric_limits<qint64>::max(), "LABA", Blue, Blue},
-        {0, 1e300, std::numeric_limits<qint64>::min(), "RUGI", Red, Red},
+        // At the edges of 64 bits, and beyond them only the position.
+        {9223372036854774784.0, 0, 9223372036854774784LL, "LABA", Blue, Blue},
+        {0, 9223372036854775808.0, std::numeric_limits<qint64>::min(), "RUGI", Red, Red},
+        {9223372036854775808.0, 0, std::nullopt, "LABA", Blue, Blue},
+        {1e20, 100, std::nullopt, "LABA", Blue, Blue},
+        {0, 1e300, std::nullopt, "RUGI", Red, Red},
+        {5000, std::numeric_limits<double>::infinity(), std::nullopt, "RUGI", Red, Red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hargaJual << " - " << c.seluruhBiaya);
@@ -83,6 +88,7 @@ TEST(UnitProfit, ProfitPositionAndColourOfASoldUnit)
     }
     EXPECT_EQ(ProfitText(-500), QStringLiteral("-500"));
     EXPECT_EQ(ProfitText(4999999900LL), QStringLiteral("4999999900"));
+    EXPECT_EQ(ProfitText(std::nullopt), QStringLiteral("terlalu besar"));
     for (const auto& [value, rounded] : std::vector<std::pair<double, double>>{
              {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {-0.5, 0}, {1.49, 1}, {-1.51, -2}})
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
@@ -110,6 +116,10 @@ TEST(UnitProfit, CostsAreReadFromTheStoredTextsAndAddedInOrder)
     const UnitCosts tenths = CostsOfUnit(0.1, 0.2, 0, 0, 0);
     EXPECT_EQ(tenths.seluruhBiayaText, QStringLiteral("0.3"));
     EXPECT_EQ(tenths.seluruhBiaya, 0.3);
+    // Costs that add up beyond any number are too large, never 0.
+    const UnitCosts over = CostsOfUnit(1, 1e308, 1e308, 0, 0);
+    EXPECT_EQ(over.seluruhBiayaText, QStringLiteral("terlalu besar"));
+    EXPECT_EQ(over.seluruhBiaya, std::numeric_limits<double>::infinity());
 }
 
 TEST(UnitProfit, TotalCostTextWritesWhatCostsOfUnitWrites)
@@ -120,7 +130,11 @@ TEST(UnitProfit, TotalCostTextWritesWhatCostsOfUnitWrites)
         double value = -1;
         const qsizetype length = TotalCostText(sum, text, value);
         EXPECT_EQ(QString::fromLatin1(text, length), costs.seluruhBiayaText) << sum;
-        EXPECT_EQ(value, costs.seluruhBiaya) << sum;
+        if (std::isnan(sum)) {
+            EXPECT_TRUE(std::isnan(value) && std::isnan(costs.seluruhBiaya));
+        } else {
+            EXPECT_EQ(value, costs.seluruhBiaya) << sum;
+        }
         EXPECT_FALSE(std::signbit(value) && value == 0) << sum;
     };
     for (const double sum : {0.0, -0.0, 0.3, 1085000.5, -250.25, 999999999999999.0, 1e15, 1000000000000001.0,
@@ -271,6 +285,73 @@ TEST_F(LabaRugiWindow, ProfitsPastTheThirtyTwoBitRange)
     EXPECT_EQ(ColumnCells(window->LV1, 22), (QStringList{"LABA", "RUGI"}));
     EXPECT_EQ(window->TxtTotalLaba->text(), QStringLiteral("1,999,999,900"));
     EXPECT_EQ(window->TxtTotalHargaJual->text(), QStringLiteral("5,000,000,000"));
+}
+
+// A total cost or a profit that cannot be shown exactly says so, in its
+// cell, in its total and on paper, and keeps the position of its sign; the
+// profit total is the exact sum of the profit cells.
+TEST_F(LabaRugiWindow, AmountsThatCannotBeShownExactlyAreTooLarge)
+{
+    const auto unit = [](const char* kode, int day, const char* hargaBeli, const char* hargaJual) {
+        return SoldUnit(QString::fromLatin1(kode), At(2012, 3, 1), QString::fromLatin1(hargaBeli), At(2012, 3, day),
+                        QString::fromLatin1(hargaJual));
+    };
+    // 2^63 - 1024 and 1022 add up to 2^63 - 2, which no double holds.
+    ASSERT_TRUE(InsertUnit(db(), unit("A", 9, "0", "9223372036854774784")));
+    ASSERT_TRUE(InsertUnit(db(), unit("B", 9, "0", "1022")));
+    ASSERT_TRUE(InsertUnit(db(), unit("C", 10, "0", "2")));
+    ASSERT_TRUE(InsertUnit(db(), WithCosts(unit("D", 11, "1", "5000"), "1E308", "1E308", "0", "0")));
+    ASSERT_TRUE(InsertUnit(db(), unit("E", 12, "100", "1E20")));
+    EeLaporanLabaRugi* window = EeLaporanLabaRugi::Instance();
+    const QString tooLarge = QStringLiteral("terlalu besar");
+    struct Case {
+        int from, to;
+        QStringList seluruhBiaya, laba, posisi;
+        QString totalSeluruhBiaya, totalLaba;
+    } cases[] = {
+        {9, 9, {"0", "0"}, {"9223372036854774784", "1022"}, {"LABA", "LABA"}, "0", "9,223,372,036,854,775,806"},
+        {9, 10, {"0", "0", "0"}, {"9223372036854774784", "1022", "2"}, {"LABA", "LABA", "LABA"}, "0", tooLarge},
+        {11, 11, {tooLarge}, {tooLarge}, {"RUGI"}, tooLarge, tooLarge},
+        {12, 12, {"100"}, {tooLarge}, {"LABA"}, "100", tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        SetPeriod(window, QDate(2012, 3, c.from), QDate(2012, 3, c.to));
+        window->IsiLV1();
+        EXPECT_EQ(ColumnCells(window->LV1, 20), c.seluruhBiaya);
+        EXPECT_EQ(ColumnCells(window->LV1, 21), c.laba);
+        EXPECT_EQ(ColumnCells(window->LV1, 22), c.posisi);
+        EXPECT_EQ(window->TxtTotalSeluruhBiaya->text(), c.totalSeluruhBiaya);
+        EXPECT_EQ(window->TxtTotalLaba->text(), c.totalLaba);
+        for (int row = 0; row < window->LV1->Count(); ++row)
+            EXPECT_EQ(window->LV1->CellColour(row, 21), c.posisi[row] == "RUGI" ? Red : Blue);
+    }
+    EXPECT_EQ(window->TxtTotalHargaJual->text(), QStringLiteral("100,000,000,000,000,000,000"));
+
+    // On paper the same, in the colour of the position.
+    SetPeriod(window, QDate(2012, 3, 11), QDate(2012, 3, 12));
+    window->IsiLV1();
+    RecordingCanvas canvas;
+    CetakLabaRugi(window->PrintedReport(), TestShopHeader(), canvas);
+    const QStringList page = canvas.page(0);
+    EXPECT_TRUE(page.contains(Cols({{10, "TOTAL SELURUH BIAYA"}, {37, ":"}, {40, tooLarge}})));
+    EXPECT_TRUE(page.contains(Cols({{10, "TOTAL LABA"}, {37, ":"}, {40, tooLarge}})));
+    const QString blocks[] = {
+        Cols({{10, "TOTAL BIAYA"}, {30, "Rp.terlalu besar"}, {50, "HARGA JUAL   : Rp.5,000"},
+              {100, "#LABA/RUGI   : Rp.terlalu besar (RUGI)"}}),
+        Cols({{10, "TOTAL BIAYA"}, {30, "Rp.100"}, {50, "HARGA JUAL   : Rp.100,000,000,000,000,000,000"},
+              {100, "#LABA/RUGI   : Rp.terlalu besar (LABA)"}}),
+    };
+    const QColor colours[] = {Red, Blue};
+    for (int block = 0; block < 2; ++block) {
+        const int line = int(page.indexOf(blocks[block]));
+        ASSERT_GE(line, 0) << block;
+        for (const RecordingCanvas::Text& text : canvas.texts()) {
+            if (text.page == 0 && text.line == line) {
+                EXPECT_EQ(text.colour, colours[block]) << block;
+            }
+        }
+    }
 }
 
 TEST_F(LabaRugiWindow, TotalCostAndProfitCellsAtTheEdgesOfTheirTexts)
@@ -660,7 +741,8 @@ TEST(LabaRugiMysql, SoldUnitsOfThePeriodOnTheServer)
     for (const QVariantMap& unit :
          {WithCosts(SoldUnit("a", At(2012, 3, 1), "1000000", At(2012, 3, 5), "1200000"), "50000", "25000.5", "0", "10000"),
           lower, unsold, SoldUnit("c", At(2012, 3, 2), "3000000000", At(2012, 3, 7), "0", "O'Brien"),
-          SoldUnit("d", At(2012, 3, 2), "1", At(2012, 3, 8), "5")})
+          SoldUnit("d", At(2012, 3, 2), "1", At(2012, 3, 8), "5"),
+          WithCosts(SoldUnit("o", At(2012, 3, 2), "1", At(2012, 3, 8), "5000"), "1E308", "1E308", "0", "0")})
         ASSERT_TRUE(InsertUnit(DatabaseConnection(), unit));
 
     EeLaporanLabaRugi* window = EeLaporanLabaRugi::Instance();
@@ -681,6 +763,16 @@ TEST(LabaRugiMysql, SoldUnitsOfThePeriodOnTheServer)
     window->IsiLV1();
     EXPECT_EQ(ColumnCells(window->LV1, 1), QStringList{"SN-c"});
     EXPECT_EQ(window->TxtHeader->text(), QString());
+    // Costs beyond any number are too large here as well.
+    window->TxtKondisiBarang->setEditText(QStringLiteral("SEMUA"));
+    window->TxtTanggal1->setDate(QDate(2012, 3, 8));
+    window->TxtTanggal2->setDate(QDate(2012, 3, 8));
+    window->IsiLV1();
+    EXPECT_EQ(ColumnCells(window->LV1, 20), (QStringList{"1", "terlalu besar"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 21), (QStringList{"4", "terlalu besar"}));
+    EXPECT_EQ(ColumnCells(window->LV1, 22), (QStringList{"LABA", "RUGI"}));
+    EXPECT_EQ(window->TxtTotalSeluruhBiaya->text(), QStringLiteral("terlalu besar"));
+    EXPECT_EQ(window->TxtTotalLaba->text(), QStringLiteral("terlalu besar"));
 
     EeLaporanLabaRugi::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

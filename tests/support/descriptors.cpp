@@ -1,5 +1,7 @@
 #include "support/descriptors.h"
 
+#include <QDir>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -16,4 +18,9 @@ QByteArray ReadArrived(int fd, int quietMs)
             return got;
         got.append(buffer, n);
     }
+}
+
+int OpenDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
