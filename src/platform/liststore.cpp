@@ -107,10 +107,8 @@ void ListRegion::release()
     m_capacity = 0;
 }
 
-bool ListStore::widen(size_t stride)
+bool ListStore::widenRows(size_t stride)
 {
-    if (stride <= m_stride)
-        return true;
     const size_t rows = size_t(m_rows);
     if (rows > 0 && !m_cells.reserve(rows * stride * sizeof(Cell)))
         return false;
@@ -128,19 +126,6 @@ bool ListStore::widen(size_t stride)
         m_colours = std::move(colours);
     }
     m_stride = stride;
-    return true;
-}
-
-bool ListStore::addRow()
-{
-    const size_t used = size_t(m_rows) * m_stride;
-    if (!m_cells.reserve((used + m_stride) * sizeof(Cell)))
-        return false;
-    // Storage of an earlier fill holds old cells.
-    std::fill_n(cells() + used, m_stride, Cell());
-    ++m_rows;
-    if (!m_colours.empty())
-        m_colours.resize(used + m_stride);
     return true;
 }
 
@@ -202,38 +187,6 @@ QString ListStore::text(const Cell& cell) const
     if (cell.length & WideCell)
         return QString(reinterpret_cast<const QChar*>(at), qsizetype(length));
     return QString::fromLatin1(at, qsizetype(length));
-}
-
-namespace {
-
-// Each unit of a text of Latin-1 characters as one byte.
-template <class Unit>
-void narrow(char* to, const Unit* from, size_t size)
-{
-    for (size_t i = 0; i < size; ++i)
-        to[i] = char(from[i]);
-}
-
-} // namespace
-
-template <class Unit>
-void ListStore::storeNarrow(Cell& cell, const Unit* text, size_t size)
-{
-    if (size == 0) {
-        cell = Cell();
-    } else if (size <= InlineChars) {
-        quint64 packed = 0;
-        for (size_t i = 0; i < size; ++i)
-            packed |= quint64(quint8(text[i])) << (8 * i);
-        packInline(cell, packed, size);
-    } else if (char* out = allocate(cell, size, false)) {
-        narrow(out, text, size);
-    }
-}
-
-void ListStore::setLatin1(int row, int column, const char* text, size_t size)
-{
-    storeNarrow(cellAt(row, column), text, size);
 }
 
 void ListStore::setText(int row, int column, const QString& text)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #if defined(__SSE2__)
@@ -60,9 +61,20 @@ public:
 
     // Every row takes `stride` cells, the new ones empty; false when there
     // is no memory for them (the rows stay as they were).
-    bool widen(size_t stride);
+    bool widen(size_t stride) { return stride <= m_stride || widenRows(stride); }
     // A row of empty cells at the end; false when there is no memory for it.
-    bool addRow();
+    bool addRow()
+    {
+        const size_t used = size_t(m_rows) * m_stride;
+        if (!m_cells.reserve((used + m_stride) * sizeof(Cell)))
+            return false;
+        // Storage of an earlier fill holds old cells.
+        std::fill_n(cells() + used, m_stride, Cell());
+        ++m_rows;
+        if (!m_colours.empty())
+            m_colours.resize(used + m_stride);
+        return true;
+    }
     void reserveRows(int rows);
     // Every row goes; their memory stays for the next rows.
     void clearRows();
@@ -71,7 +83,7 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
-    void setLatin1(int row, int column, const char* text, size_t size);
+    void setLatin1(int row, int column, const char* text, size_t size) { storeNarrow(cellAt(row, column), text, size); }
     void setUtf8(int row, int column, QByteArrayView utf8) { storeUtf8(cellAt(row, column), utf8); }
     // Stores a plain (ASCII) text where the store has room for it; false,
     // storing nothing, for any other text or a cell that is not there.
@@ -118,8 +130,23 @@ private:
     // `wide`; nullptr (and an empty cell) when the store cannot grow.
     char* allocate(Cell& cell, size_t bytes, bool wide);
     QString text(const Cell& cell) const;
+    bool widenRows(size_t stride);
+    // A text of Latin-1 characters, one byte each.
     template <class Unit>
-    void storeNarrow(Cell& cell, const Unit* text, size_t size);
+    void storeNarrow(Cell& cell, const Unit* text, size_t size)
+    {
+        if (size == 0) {
+            cell = Cell();
+        } else if (size <= InlineChars) {
+            quint64 packed = 0;
+            for (size_t i = 0; i < size; ++i)
+                packed |= quint64(quint8(text[i])) << (8 * i);
+            packInline(cell, packed, size);
+        } else if (char* out = allocate(cell, size, false)) {
+            for (size_t i = 0; i < size; ++i)
+                out[i] = char(text[i]);
+        }
+    }
     void storeUtf16(Cell& cell, const char16_t* units, qsizetype length);
     void storeUtf8(Cell& cell, QByteArrayView utf8);
 

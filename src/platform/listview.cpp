@@ -198,6 +198,11 @@ QString ListModel::cell(int row, int column) const
 
 void ListModel::copyCell(int row, int column, int fromRow, int fromColumn)
 {
+    // A fill's cells within the rows and columns there are: the cell alone.
+    if (m_filling && m_store->holds(row, column) && m_store->holds(fromRow, fromColumn)) {
+        m_store->copy(row, column, fromRow, fromColumn);
+        return;
+    }
     const int rows = m_store->rows();
     if (row < 0 || row >= rows || fromRow < 0 || fromRow >= rows || std::min(column, fromColumn) < 0
         || !holdColumn(std::max(column, fromColumn)))
