@@ -465,21 +465,47 @@ void ListValueCells::set(ListView& list, int row, int column, const ListQuery& q
     // stands for a number whose key has the same bytes.
     QByteArrayView text;
     Shown* shown = &m_null;
+    QByteArray other;
+    QByteArrayView key;
+    bool isText = false;
     switch (query.read(field, text)) {
-    case ListQuery::Held::Utf8: {
-        const QByteArrayView key = m_textKey ? m_textKey(text) : text;
-        shown = &shownOf(m_texts, QByteArray::fromRawData(key.data(), key.size()));
+    case ListQuery::Held::Utf8:
+        key = m_textKey ? m_textKey(text) : text;
+        isText = true;
         break;
-    }
-    case ListQuery::Held::Other: shown = &shownOf(m_others, query.key(field)); break;
+    case ListQuery::Held::Other:
+        other = query.key(field);
+        key = other;
+        break;
     case ListQuery::Held::Null: break;
     }
-    if (shown->row >= 0) {
+    if (!key.isNull()) {
+        if (sameAsLast(key, isText)) {
+            list.CopyCell(row, column, m_last.row, m_last.column);
+            return;
+        }
+        shown = &shownOf(isText ? m_texts : m_others, QByteArray::fromRawData(key.data(), key.size()));
+    }
+    if (shown->row < 0) {
+        list.SetCell(row, column, m_make(query.value(field)));
+        *shown = {row, column};
+    } else {
         list.CopyCell(row, column, shown->row, shown->column);
+    }
+    if (!key.isNull())
+        keepLast(key, isText, *shown);
+}
+
+void ListValueCells::keepLast(QByteArrayView key, bool text, Shown shown)
+{
+    if (key.size() > LastKeyBytes) {
+        m_lastSize = -1;
         return;
     }
-    list.SetCell(row, column, m_make(query.value(field)));
-    *shown = {row, column};
+    std::memcpy(m_lastKey, key.data(), size_t(key.size()));
+    m_lastSize = key.size();
+    m_lastText = text;
+    m_last = shown;
 }
 
 ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key)

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstring>
 #include <memory>
 
 // A statement with its bound values, in order.
@@ -138,6 +139,20 @@ private:
         int column = -1;
     };
     static Shown& shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key);
+    // Rows come in the list's order, and a column's value mostly repeats
+    // the row before's (one day's purchases, one sale state): the last
+    // value's cell is known without a look-up.
+    bool sameAsLast(QByteArrayView key, bool text) const
+    {
+        return m_last.row >= 0 && m_lastText == text && key.size() == m_lastSize
+               && std::memcmp(key.data(), m_lastKey, size_t(m_lastSize)) == 0;
+    }
+    void keepLast(QByteArrayView key, bool text, Shown shown);
+    static constexpr qsizetype LastKeyBytes = 32;
+    char m_lastKey[LastKeyBytes];
+    qsizetype m_lastSize = -1;
+    bool m_lastText = false;
+    Shown m_last;
     Make m_make;
     TextKey m_textKey;
     QHash<QByteArray, Shown> m_texts;

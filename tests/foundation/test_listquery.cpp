@@ -587,7 +587,8 @@ TEST_F(ListCellsFromRows, DaysShowAsTheLongWayShowsThem)
 // A value's cell is shared with the first row that showed it: every cell
 // must still show the text made from its own row's value, through values
 // that come round in turn, a null and an empty text among them, and texts
-// that differ only in their letter case.
+// that differ only in their letter case, a number and a text of its digits,
+// long texts that differ only at their end.
 TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
 {
     QSqlDatabase database = DatabaseConnection();
@@ -595,10 +596,19 @@ TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Status (Nomor INTEGER, Teks)")));
     const QVariant values[] = {QStringLiteral("BELUM TERJUAL"), QStringLiteral("sudah terjual"), QVariant(),
                                QStringLiteral("Sudah Terjual"), QStringLiteral("RUSAK"), 7, QStringLiteral(""),
-                               QStringLiteral("\u00e9t\u00e9")};
+                               QStringLiteral("\u00e9t\u00e9"), QStringLiteral("7"),
+                               QString(40, QLatin1Char('x')) + QLatin1Char('a'),
+                               QString(40, QLatin1Char('x')) + QLatin1Char('b')};
     constexpr int Kinds = int(std::size(values));
     query.prepare(QStringLiteral("INSERT INTO Status VALUES (?, ?)"));
     database.transaction();
+    // First each of a pair right after the other.
+    const QVariant pairs[] = {values[5], values[8], values[8], values[5], values[9], values[10], QVariant(), values[10]};
+    for (int r = 0; r < int(std::size(pairs)); ++r) {
+        query.addBindValue(r - 100);
+        query.addBindValue(pairs[r]);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
     for (int r = 0; r < 400; ++r) {
         query.addBindValue(r);
         // In turn, and now and then the same twice or one skipped.
@@ -606,7 +616,10 @@ TEST_F(ListCellsFromRows, AFieldOfFewValuesShowsEachRowsOwnText)
         ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
     }
     database.commit();
-    const auto make = [](const QVariant& value) { return value.toString().toUpper(); };
+    // A number shows apart from a text of the same digits.
+    const auto make = [](const QVariant& value) {
+        return value.typeId() == QMetaType::QString ? value.toString().toUpper() : QLatin1Char('#') + value.toString();
+    };
     const ListStatement statement{QStringLiteral("SELECT Teks FROM Status ORDER BY Nomor"), {}};
     QStringList expected;
     {
