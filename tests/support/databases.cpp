@@ -155,13 +155,20 @@ void ResetGlobals()
     Globals::MySqlDatabaseName.clear();
 }
 
-::testing::AssertionResult UseFreshServerDatabase(const TestServer& server, const QString& name)
+::testing::AssertionResult UseEmptyServerDatabase(const TestServer& server, const QString& name)
 {
     ResetGlobals();
     DropServerDatabase(server, name);
     server.useAsRoot(name);
     if (!OpenMySqlServer() || !CreateMySqlDatabase() || !ConnectDatabase())
         return ::testing::AssertionFailure() << LastConnectionError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UseFreshServerDatabase(const TestServer& server, const QString& name)
+{
+    if (auto opened = UseEmptyServerDatabase(server, name); !opened)
+        return opened;
     if (!CreateTables(DatabaseConnection(), true))
         return ::testing::AssertionFailure() << "the tables were not created";
     return ::testing::AssertionSuccess();

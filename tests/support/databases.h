@@ -85,6 +85,9 @@ bool DropSharedConnection(const TestServer& server);
 // Resets the shared globals and connections between tests.
 void ResetGlobals();
 
+// The database `name` on the test server, dropped and made anew without
+// tables, as the program's connection.
+::testing::AssertionResult UseEmptyServerDatabase(const TestServer& server, const QString& name);
 // A new, empty database of that name on the test server with every table,
 // the program's globals and shared connection pointed at it.
 ::testing::AssertionResult UseFreshServerDatabase(const TestServer& server, const QString& name);

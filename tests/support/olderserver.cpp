@@ -53,11 +53,8 @@ const QStringList& OlderServerStatements()
 
 ::testing::AssertionResult UseOlderServerDatabase(const TestServer& server, const QString& name)
 {
-    ResetGlobals();
-    DropServerDatabase(server, name);
-    server.useAsRoot(name);
-    if (!OpenMySqlServer() || !CreateMySqlDatabase() || !ConnectDatabase())
-        return ::testing::AssertionFailure() << LastConnectionError().toStdString();
+    if (auto opened = UseEmptyServerDatabase(server, name); !opened)
+        return opened;
     QSqlQuery query(DatabaseConnection());
     for (const QString& statement : OlderServerStatements())
         if (!query.exec(statement))
