@@ -463,68 +463,87 @@ void ListValueCells::set(ListView& list, int row, int column, const ListQuery& q
 {
     // Texts, and values of other kinds by their keys, apart: a text never
     // stands for a number whose key has the same bytes.
-    QByteArrayView text;
-    Shown* shown = &m_null;
+    QByteArrayView stored;
     QByteArray other;
-    QByteArrayView key;
     bool isText = false;
-    switch (query.read(field, text)) {
-    case ListQuery::Held::Utf8:
-        key = m_textKey ? m_textKey(text) : text;
-        isText = true;
-        break;
+    switch (query.read(field, stored)) {
+    case ListQuery::Held::Utf8: isText = true; break;
     case ListQuery::Held::Other:
         other = query.key(field);
-        key = other;
+        stored = other;
         break;
     case ListQuery::Held::Null: break;
     }
-    if (!key.isNull()) {
-        if (sameAsLast(key, isText)) {
-            list.CopyCell(row, column, m_last.row, m_last.column);
-            return;
+    if (stored.isNull()) {
+        if (m_null.row < 0) {
+            list.SetCell(row, column, m_make(query.value(field)));
+            m_null = {row, column};
+        } else {
+            list.CopyCell(row, column, m_null.row, m_null.column);
         }
-        shown = &shownOf(isText ? m_texts : m_others, QByteArray::fromRawData(key.data(), key.size()));
-    }
-    if (shown->row < 0) {
-        list.SetCell(row, column, m_make(query.value(field)));
-        *shown = {row, column};
-    } else {
-        list.CopyCell(row, column, shown->row, shown->column);
-    }
-    if (!key.isNull())
-        keepLast(key, isText, *shown);
-}
-
-void ListValueCells::keepLast(QByteArrayView key, bool text, Shown shown)
-{
-    if (key.size() > LastKeyBytes) {
-        m_lastSize = -1;
         return;
     }
-    std::memcpy(m_lastKey, key.data(), size_t(key.size()));
-    m_lastSize = key.size();
-    m_lastText = text;
-    m_last = shown;
+    Column& recent = columnOf(column);
+    if (const Recent* kept = recent.find(stored, isText)) {
+        list.CopyCell(row, column, kept->shown.row, kept->shown.column);
+        return;
+    }
+    if (isText && m_write) {
+        char text[TextBytes];
+        if (const qsizetype size = m_write(stored, text); size >= 0) {
+            list.SetCellUtf8(row, column, QByteArrayView(text, size));
+            recent.keep(stored, isText, {row, column});
+            return;
+        }
+    }
+    Shown& shown = shownOf(isText ? m_texts : m_others, stored);
+    if (shown.row < 0) {
+        list.SetCell(row, column, m_make(query.value(field)));
+        shown = {row, column};
+    } else {
+        list.CopyCell(row, column, shown.row, shown.column);
+    }
+    recent.keep(stored, isText, shown);
 }
 
-ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key)
+ListValueCells::Column& ListValueCells::columnOf(int column)
 {
-    auto found = shown.find(key);
+    if (size_t(column) >= m_columns.size())
+        m_columns.resize(size_t(column) + 1);
+    return m_columns[size_t(column)];
+}
+
+void ListValueCells::Column::keep(QByteArrayView value, bool isText, Shown cell)
+{
+    if (value.size() > Recent::Bytes)
+        return;
+    Recent& kept = recent[next];
+    next = (next + 1) % Kept;
+    std::memcpy(kept.key, value.data(), size_t(value.size()));
+    kept.size = value.size();
+    kept.text = isText;
+    kept.shown = cell;
+}
+
+ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, QByteArrayView key)
+{
+    auto found = shown.find(QByteArray::fromRawData(key.data(), key.size()));
     // The key kept is a copy: the query's is valid until next().
     if (found == shown.end())
-        found = shown.insert(QByteArray(key.constData(), key.size()), Shown{});
+        found = shown.insert(QByteArray(key.data(), key.size()), Shown{});
     return *found;
 }
 
 ListValueCells ListDayCells()
 {
-    // A day in the shape the program writes is its ten bytes; any other
-    // text is itself.
+    // A day in the shape the program writes is written from its bytes.
     return ListValueCells([](const QVariant& stored) { return ListDateText(stored); },
-                          [](QByteArrayView stored) {
-                              char text[ListDateTextBytes];
-                              return ListDateTextOfUtf8(stored, text) ? stored.first(10) : stored;
+                          [](QByteArrayView stored, char* text) {
+                              char day[ListDateTextBytes];
+                              if (!ListDateTextOfUtf8(stored, day))
+                                  return qsizetype(-1);
+                              std::memcpy(text, day, sizeof(day));
+                              return ListDateTextBytes;
                           });
 }
 

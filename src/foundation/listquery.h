@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // A statement with its bound values, in order.
 struct ListStatement {
@@ -123,12 +124,14 @@ void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& q
 class ListValueCells {
 public:
     using Make = QString (*)(const QVariant& value);
-    // The part of a stored text that its cell's text is made of: texts of
-    // the same part share a cell.
-    using TextKey = QByteArrayView (*)(QByteArrayView stored);
-    explicit ListValueCells(Make make, TextKey textKey = nullptr)
+    // Writes the cell's text of a stored text straight into `text` (at
+    // most TextBytes bytes of ASCII) and gives its length, without a
+    // look-up; -1 for a text to be made by Make.
+    static constexpr qsizetype TextBytes = 16;
+    using Write = qsizetype (*)(QByteArrayView stored, char* text);
+    explicit ListValueCells(Make make, Write write = nullptr)
         : m_make(make)
-        , m_textKey(textKey)
+        , m_write(write)
     {
     }
     void set(ListView& list, int row, int column, const ListQuery& query, int field);
@@ -138,26 +141,42 @@ private:
         int row = -1;
         int column = -1;
     };
-    static Shown& shownOf(QHash<QByteArray, Shown>& shown, const QByteArray& key);
+    static Shown& shownOf(QHash<QByteArray, Shown>& shown, QByteArrayView key);
     // Rows come in the list's order, and a column's value mostly repeats
-    // the row before's (one day's purchases, one sale state): the last
-    // value's cell is known without a look-up.
-    bool sameAsLast(QByteArrayView key, bool text) const
-    {
-        return m_last.row >= 0 && m_lastText == text && key.size() == m_lastSize
-               && std::memcmp(key.data(), m_lastKey, size_t(m_lastSize)) == 0;
-    }
-    void keepLast(QByteArrayView key, bool text, Shown shown);
-    static constexpr qsizetype LastKeyBytes = 32;
-    char m_lastKey[LastKeyBytes];
-    qsizetype m_lastSize = -1;
-    bool m_lastText = false;
-    Shown m_last;
+    // one of the last few rows' (one day's purchases, a sale state of two
+    // values by turns): the few latest distinct stored values of each
+    // column, with the cells that show them, are known without a look-up.
+    struct Recent {
+        static constexpr qsizetype Bytes = 32;
+        char key[Bytes];
+        qsizetype size = -1; // -1: none kept
+        bool text = false;
+        Shown shown;
+        bool holds(QByteArrayView value, bool isText) const
+        {
+            return size == value.size() && text == isText && std::memcmp(key, value.data(), size_t(size)) == 0;
+        }
+    };
+    struct Column {
+        static constexpr int Kept = 4;
+        Recent recent[Kept];
+        int next = 0;
+        const Recent* find(QByteArrayView value, bool isText) const
+        {
+            for (const Recent& kept : recent)
+                if (kept.holds(value, isText))
+                    return &kept;
+            return nullptr;
+        }
+        void keep(QByteArrayView value, bool isText, Shown cell);
+    };
+    Column& columnOf(int column);
     Make m_make;
-    TextKey m_textKey;
+    Write m_write;
     QHash<QByteArray, Shown> m_texts;
     QHash<QByteArray, Shown> m_others;
     Shown m_null;
+    std::vector<Column> m_columns;
 };
 
 // The day cells of one fill, "dd-MMM-yyyy" as ListDateText shows a stored
