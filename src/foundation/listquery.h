@@ -119,8 +119,10 @@ void SetTrimmedListCells(ListView& list, int row, int column, const ListQuery& q
 // The cells of one fill whose text is made from the stored value (an
 // amount as a list shows it, a day, a state in capitals): each text is made
 // once per distinct value, as key() tells values apart, and every later
-// cell of that value shares the cell that shows it. For one fill, whose
-// cells set here stay as they are.
+// cell of that value shares the cell that shows it; a text that Write makes
+// from the stored bytes alone is shared only while it is one of its
+// column's last few values.
+// For one fill, whose cells set here stay as they are.
 class ListValueCells {
 public:
     using Make = QString (*)(const QVariant& value);
@@ -180,6 +182,6 @@ private:
 };
 
 // The day cells of one fill, "dd-MMM-yyyy" as ListDateText shows a stored
-// day (a text on the embedded road, a date-time on the server): the texts
-// of one day share a cell, whatever time follows the day.
+// day (a text on the embedded road, a date-time on the server): a day in the
+// shape the program writes is written from its bytes, any other made once.
 ListValueCells ListDayCells();
