@@ -525,13 +525,14 @@ void ListValueCells::Column::keep(QByteArrayView value, bool isText, Shown cell)
     kept.shown = cell;
 }
 
-ListValueCells::Shown& ListValueCells::shownOf(QHash<QByteArray, Shown>& shown, QByteArrayView key)
+ListValueCells::Shown& ListValueCells::shownOf(ShownByKey& shown, QByteArrayView key)
 {
-    auto found = shown.find(QByteArray::fromRawData(key.data(), key.size()));
+    const std::string_view bytes(key.data(), size_t(key.size()));
+    auto found = shown.find(bytes);
     // The key kept is a copy: the query's is valid until next().
     if (found == shown.end())
-        found = shown.insert(QByteArray(key.data(), key.size()), Shown{});
-    return *found;
+        found = shown.emplace(std::string(bytes), Shown{}).first;
+    return found->second;
 }
 
 ListValueCells ListDayCells()

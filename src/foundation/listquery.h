@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -11,6 +10,9 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A statement with its bound values, in order.
@@ -143,7 +145,13 @@ private:
         int row = -1;
         int column = -1;
     };
-    static Shown& shownOf(QHash<QByteArray, Shown>& shown, QByteArrayView key);
+    // The cell of each value shown so far, by its key.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using ShownByKey = std::unordered_map<std::string, Shown, KeyHash, std::equal_to<>>;
+    static Shown& shownOf(ShownByKey& shown, QByteArrayView key);
     // Rows come in the list's order, and a column's value mostly repeats
     // one of the last few rows' (one day's purchases, a sale state of two
     // values by turns): the few latest distinct stored values of each
@@ -156,9 +164,26 @@ private:
         Shown shown;
         bool holds(QByteArrayView value, bool isText) const
         {
-            return size == value.size() && text == isText && std::memcmp(key, value.data(), size_t(size)) == 0;
+            return size == value.size() && text == isText && sameBytes(key, value.data(), size);
         }
     };
+    // A short key compared in two words that may overlap, reading no byte
+    // outside it; a longer or shorter one by memcmp.
+    static bool sameBytes(const char* a, const char* b, qsizetype size)
+    {
+        if (size >= 8 && size <= 16)
+            return load<quint64>(a) == load<quint64>(b) && load<quint64>(a + size - 8) == load<quint64>(b + size - 8);
+        if (size >= 4 && size < 8)
+            return load<quint32>(a) == load<quint32>(b) && load<quint32>(a + size - 4) == load<quint32>(b + size - 4);
+        return std::memcmp(a, b, size_t(size)) == 0;
+    }
+    template<typename Word>
+    static Word load(const char* bytes)
+    {
+        Word word;
+        std::memcpy(&word, bytes, sizeof(word));
+        return word;
+    }
     struct Column {
         static constexpr int Kept = 4;
         Recent recent[Kept];
@@ -175,8 +200,8 @@ private:
     Column& columnOf(int column);
     Make m_make;
     Write m_write;
-    QHash<QByteArray, Shown> m_texts;
-    QHash<QByteArray, Shown> m_others;
+    ShownByKey m_texts;
+    ShownByKey m_others;
     Shown m_null;
     std::vector<Column> m_columns;
 };
