@@ -164,26 +164,9 @@ private:
         Shown shown;
         bool holds(QByteArrayView value, bool isText) const
         {
-            return size == value.size() && text == isText && sameBytes(key, value.data(), size);
+            return size == value.size() && text == isText && std::memcmp(key, value.data(), size_t(size)) == 0;
         }
     };
-    // A short key compared in two words that may overlap, reading no byte
-    // outside it; a longer or shorter one by memcmp.
-    static bool sameBytes(const char* a, const char* b, qsizetype size)
-    {
-        if (size >= 8 && size <= 16)
-            return load<quint64>(a) == load<quint64>(b) && load<quint64>(a + size - 8) == load<quint64>(b + size - 8);
-        if (size >= 4 && size < 8)
-            return load<quint32>(a) == load<quint32>(b) && load<quint32>(a + size - 4) == load<quint32>(b + size - 4);
-        return std::memcmp(a, b, size_t(size)) == 0;
-    }
-    template<typename Word>
-    static Word load(const char* bytes)
-    {
-        Word word;
-        std::memcpy(&word, bytes, sizeof(word));
-        return word;
-    }
     struct Column {
         static constexpr int Kept = 4;
         Recent recent[Kept];
