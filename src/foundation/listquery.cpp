@@ -537,6 +537,7 @@ ListValueCells::Shown& ListValueCells::shownOf(ShownByKey& shown, QByteArrayView
 
 ListValueCells ListDayCells()
 {
+    static_assert(ListDateTextBytes <= ListValueCells::TextBytes, "a day's text fits the room Write is given");
     // A day in the shape the program writes is written from its bytes.
     return ListValueCells([](const QVariant& stored) { return ListDateText(stored); },
                           [](QByteArrayView stored, char* text) {
